@@ -1,0 +1,7 @@
+import QtQuick
+import Kavo
+
+// What works without a screen for the whole run. Those that listen to one event hear it in this order.
+Item {
+    GameManager {}
+}

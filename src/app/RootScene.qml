@@ -1,0 +1,21 @@
+import QtQuick
+import Kavo
+
+// The one scene of the game: the camera, and the long-lived objects in the order in which they come to life.
+Item {
+    anchors.fill: parent
+
+    Camera { id: camera }
+
+    SceneInitializer {
+        mainCamera: camera
+        initializedObjectGroups: [
+            InitializedObjectGroup {
+                isActiveAfterInstantiate: true
+                objectsToInstantiate: [
+                    Component { Managers {} }
+                ]
+            }
+        ]
+    }
+}

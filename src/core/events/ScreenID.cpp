@@ -1,0 +1,9 @@
+#include "core/events/ScreenID.h"
+
+namespace kavo {
+
+KAVO_REGISTER(ScreenID)
+
+} // namespace kavo
+
+#include "moc_ScreenID.cpp"

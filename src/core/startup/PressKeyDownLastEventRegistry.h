@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kavo::KLifeCycle {
+
+/// Stands in the registry under its key while it is enabled.
+class OnPressKeyDownLastEvent : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(Qt::Key, keyCode, Qt::Key_Escape)
+
+signals:
+    void press();
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+/// Lists, per key, the components that wait for it, in the order in which they were enabled.
+class PressKeyDownLastEventRegistry : public Component {
+public:
+    static const QHash<Qt::Key, QList<OnPressKeyDownLastEvent*>>& Events() { return Instance()._events; }
+    static void AddEvent(OnPressKeyDownLastEvent* event);
+    static void RemoveEvent(OnPressKeyDownLastEvent* event);
+
+private:
+    static PressKeyDownLastEventRegistry& Instance();
+
+    QHash<Qt::Key, QList<OnPressKeyDownLastEvent*>> _events;
+};
+
+} // namespace kavo::KLifeCycle

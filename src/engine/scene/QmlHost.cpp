@@ -1,0 +1,73 @@
+#include "engine/scene/QmlHost.h"
+
+#include "engine/scene/Reflection.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace kavo {
+namespace {
+
+QmlHost* qmlHost = nullptr;
+
+} // namespace
+
+std::vector<void (*)()>& PendingRegistrations() {
+    static std::vector<void (*)()> registrations;
+    return registrations;
+}
+
+QmlHost& QmlHost::Instance() {
+    if (!qmlHost) {
+        qmlHost = new QmlHost(QCoreApplication::instance());
+        // Before the application's own teardown, which the engine and the driver still need.
+        qAddPostRoutine([] { delete std::exchange(qmlHost, nullptr); });
+    }
+    return *qmlHost;
+}
+
+QmlHost::QmlHost(QObject* parent) : QObject(parent) {
+    for (const auto registerType : std::exchange(PendingRegistrations(), {})) {
+        registerType();
+    }
+    _engine.addImportPath("qrc:/qml");
+    ReadModuleIndex();
+
+    // Qt falls back to real time whenever no animation is running, so one runs for ever.
+    _driver.install();
+    _keepDriverRunning.setStartValue(0);
+    _keepDriverRunning.setEndValue(0);
+    _keepDriverRunning.setLoopCount(-1);
+    _keepDriverRunning.start();
+}
+
+void QmlHost::ReadModuleIndex() {
+    QFile index(":/qml/Kavo/qmldir");
+    index.open(QFile::ReadOnly);
+    while (!index.atEnd()) {
+        const QStringList words = QString::fromUtf8(index.readLine()).simplified().split(' ');
+        if (words.size() == 3) {
+            _paths.insert(words.first(), "qrc:/qml/Kavo/" + words.last());
+        }
+    }
+}
+
+QQmlComponent* QmlHost::FindTemplate(const QString& typeName) {
+    if (!_paths.contains(typeName)) {
+        ReportFault(nullptr, "There is no scene called " + typeName);
+        return nullptr;
+    }
+    if (!_templates.contains(typeName)) {
+        _templates.insert(typeName, new QQmlComponent(&_engine, QUrl(_paths.value(typeName)), &_engine));
+    }
+    return _templates.value(typeName);
+}
+
+void QmlHost::AdvanceAnimations(double seconds) {
+    // An animation that was started joins the driver through a queued call.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    _driver.seconds += seconds;
+    _driver.advance();
+}
+
+} // namespace kavo

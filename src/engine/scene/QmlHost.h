@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QAnimationDriver>
+#include <QHash>
+#include <QQmlEngine>
+#include <QVariantAnimation>
+
+class QQmlComponent;
+
+namespace kavo {
+
+/// The process's QML engine. It outlives a run so that scenes are compiled once; QML singletons are therefore
+/// constant data, never a run's state.
+class QmlHost : public QObject {
+public:
+    static QmlHost& Instance();
+
+    QQmlEngine& Engine() { return _engine; }
+
+    /// The QML file of that type name, compiled at first use. Null, with a fault, when there is none.
+    QQmlComponent* FindTemplate(const QString& typeName);
+    /// The names of all QML types but the singletons.
+    QStringList TemplateNames() const { return _paths.keys(); }
+
+    /// Moves QML's own animations on by one frame.
+    void AdvanceAnimations(double seconds);
+
+private:
+    struct FrameDriver : QAnimationDriver {
+        double seconds = 0;
+
+        qint64 elapsed() const override { return qRound64(seconds * 1000); }
+    };
+
+    explicit QmlHost(QObject* parent);
+    void ReadModuleIndex();
+
+    FrameDriver _driver;
+    QVariantAnimation _keepDriverRunning;
+    QQmlEngine _engine;
+    QHash<QString, QString> _paths;
+    QHash<QString, QQmlComponent*> _templates;
+};
+
+} // namespace kavo

@@ -1,0 +1,34 @@
+#include "engine/window/GameWindow.h"
+
+#include "engine/core/Game.h"
+#include "engine/scene/Scene.h"
+
+#include <chrono>
+
+namespace kavo {
+
+void GameWindow::PrepareProcess() {
+    // The threaded loop would drive QML's animations itself, beside the frame clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+}
+
+GameWindow::GameWindow(Game& game) : _game(game) {
+    resize(Scene::DesignSize.toSize());
+    setMinimumSize(Scene::DesignSize.toSize() / 2);
+    setColor(Qt::black);
+    contentItem()->setSize(size());
+    Scene::ShowIn(contentItem());
+
+    connect(&_frames, &QTimer::timeout, this, &GameWindow::PlayFrame);
+    _frames.setTimerType(Qt::PreciseTimer);
+    _frames.start(std::chrono::milliseconds(16));
+    _sinceLastFrame.start();
+}
+
+void GameWindow::PlayFrame() {
+    // After a stall, motion resumes where it was instead of leaping.
+    constexpr double LongestFrame = 0.25;
+    _game.Step(std::min(static_cast<double>(_sinceLastFrame.restart()) / 1000, LongestFrame));
+}
+
+} // namespace kavo

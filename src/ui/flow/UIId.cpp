@@ -1,0 +1,9 @@
+#include "ui/flow/UIId.h"
+
+namespace kavo {
+
+KAVO_REGISTER(UIId)
+
+} // namespace kavo
+
+#include "moc_UIId.cpp"
