@@ -1,0 +1,173 @@
+#include "sandbox/Sandbox.h"
+
+namespace kavo::sandbox {
+
+Sandbox::Sandbox(quint32 seed, World::Clock clock)
+    : _world(seed, std::move(clock)), _lastTick(_world.Now()),
+      _server({std::bind_front(&Sandbox::OnOpened, this), std::bind_front(&Sandbox::OnFrame, this),
+               std::bind_front(&Sandbox::OnClosed, this), std::bind_front(&Sandbox::OnRequest, this)}) {
+    for (const auto add : {AddLogin, AddGameConfig, AddBank, AddEnergy, AddHeroes, AddHeroMaking, AddArena, AddSeason,
+                           AddChests, AddLottery, AddTrees}) {
+        add(_routes);
+    }
+}
+
+bool Sandbox::Listen(quint16 port) {
+    _port = _server.listen(QHostAddress::LocalHost, port);
+    return _port != 0;
+}
+
+void Sandbox::Tick() {
+    const QDateTime now = _world.Now();
+    const Elapsed elapsed{std::exchange(_lastTick, now), now};
+    for (const auto tick : std::as_const(_routes.ticks)) {
+        tick(_world, elapsed);
+    }
+    Flush();
+}
+
+QString Sandbox::Command(const QString& line) {
+    Order order{_world, {}, line.simplified().split(' ')};
+    if (order.words.size() > 1 && order.words.first().startsWith('@')) {
+        order.playerName = order.words.takeFirst().sliced(1);
+    }
+    const QString name = order.words.takeFirst();
+    if (name == "help") {
+        return Help();
+    }
+    for (const Routes::ConsoleCommand& command : std::as_const(_routes.console)) {
+        if (command.usage.section(' ', 0, 0) != name) {
+            continue;
+        }
+        try {
+            command.run(order);
+        } catch (const Refusal& refusal) {
+            return QString("error: %1 (%2)").arg(refusal.text, command.usage);
+        }
+        Flush();
+        return "ok";
+    }
+    return "error: no such command; try help";
+}
+
+void Sandbox::RefuseNext(const QString& name, const QString& errorText) {
+    _overrides[name].append({true, errorText.toUtf8()});
+}
+
+void Sandbox::AnswerNext(const QString& name, const QByteArray& text) {
+    _overrides[name].append({false, text});
+}
+
+void Sandbox::Push(const QString& nameOrAddress, const QByteArray& frame) {
+    _world.PushText(Player(nameOrAddress).address, frame);
+    Flush();
+}
+
+QList<Sandbox::Frame> Sandbox::Received(const QString& id) const {
+    QList<Frame> frames = _received;
+    frames.removeIf([&](const Frame& frame) { return frame.id != id; });
+    return frames;
+}
+
+void Sandbox::OnOpened(int socket) {
+    _world.sessions[socket] = {.id = socket};
+    report(QString("connection %1 opened").arg(socket));
+}
+
+void Sandbox::OnFrame(int socket, const QString& text) {
+    Session& session = _world.sessions.at(socket);
+    const QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
+    const Frame received{session.address, frame["id"].toString(), frame["data"].toObject(), text};
+    _received.append(received);
+    if (received.id.isEmpty() || received.id == "P") {
+        return;
+    }
+    if (const QByteArray reply = Reply(session, received.id, received.data); !reply.isEmpty()) {
+        _world.outbox.prepend({socket, Outgoing::Frame, reply});
+    }
+    if (session.address != received.address) {
+        report(QString("connection %1 logged in as %2").arg(socket).arg(session.address));
+    }
+    Flush();
+}
+
+void Sandbox::OnClosed(int socket) {
+    _world.SignOut(_world.sessions.at(socket));
+    _world.sessions.erase(socket);
+    report(QString("connection %1 closed").arg(socket));
+    Flush();
+}
+
+Server::Answer Sandbox::OnRequest(const QUrl& url, const QByteArray& body) {
+    _requests.append({url, body});
+    const bool isRpc = url.path() == "/rpc";
+    const QJsonObject rpc = QJsonDocument::fromJson(body).object();
+    try {
+        if (const auto text = TakeOverride(url.path())) {
+            return {200, *text};
+        }
+        if (isRpc) {
+            return {200, Compact({{"jsonrpc", "2.0"}, {"id", rpc["id"]}, {"result", ReadContract(_world, rpc)}})};
+        }
+        if (const auto answer = _routes.paths.value(url.path())) {
+            return {200, Compact(answer(_world, QUrlQuery(url)))};
+        }
+        return {404, Compact({{"error_code", 1}, {"message", "Unknown path"}})};
+    } catch (const Refusal& refusal) {
+        if (isRpc) {
+            const QJsonObject error{{"code", -32000}, {"message", refusal.text}};
+            return {200, Compact({{"jsonrpc", "2.0"}, {"id", rpc["id"]}, {"error", error}})};
+        }
+        return {400, Compact({{"error_code", 1}, {"message", refusal.text}})};
+    }
+}
+
+QByteArray Sandbox::Reply(Session& session, const QString& id, const QJsonObject& data) {
+    try {
+        if (const auto text = TakeOverride(id)) {
+            return *text;
+        }
+        Require(!_world.isUnderMaintenance, "The server is under maintenance");
+        Require(_routes.commands.contains(id), "Unknown command");
+        return Compact({{"id", id}, {"data", _routes.commands[id]({_world, session, data})}});
+    } catch (const Refusal& refusal) {
+        return Compact({{"id", id}, {"error", refusal.text}});
+    }
+}
+
+std::optional<QByteArray> Sandbox::TakeOverride(const QString& name) {
+    if (_overrides.value(name).isEmpty()) {
+        return {};
+    }
+    const Override next = _overrides[name].takeFirst();
+    Require(!next.isRefusal, QString::fromUtf8(next.text));
+    return next.text;
+}
+
+QString Sandbox::Help() const {
+    QString help = "A command acts on the player who logged in last, or on the one named before it: @NAME COMMAND";
+    for (const Routes::ConsoleCommand& command : _routes.console) {
+        help += QString("\n  %1 %2").arg(command.usage.leftJustified(36), command.help);
+    }
+    return help;
+}
+
+void Sandbox::Flush() {
+    // Ending a socket may report back at once and queue more.
+    while (!_world.outbox.isEmpty()) {
+        const Outgoing next = _world.outbox.takeFirst();
+        switch (next.kind) {
+        case Outgoing::Frame:
+            _framesSent += _server.Send(next.session, next.text) ? 1 : 0;
+            break;
+        case Outgoing::Close:
+            _server.Close(next.session);
+            break;
+        case Outgoing::Drop:
+            _server.Drop(next.session);
+            break;
+        }
+    }
+}
+
+} // namespace kavo::sandbox

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "sandbox/Routes.h"
+#include "sandbox/Server.h"
+#include "sandbox/features/Features.h"
+
+namespace kavo::sandbox {
+
+/// Stands in for the game server, the REST API and a chain node, in memory and on one loopback port.
+class Sandbox {
+public:
+    /// A frame from a client; `address` is who was logged in on its socket.
+    struct Frame {
+        QString address;
+        QString id;
+        QJsonObject data;
+        QString text;
+    };
+
+    /// A REST request or a contract read.
+    struct Request {
+        QUrl url;
+        QByteArray body;
+    };
+
+    Sandbox(quint32 seed, World::Clock clock);
+
+    /// Port 0 takes any free one.
+    bool Listen(quint16 port = 0);
+    quint16 Port() const { return _port; }
+    /// Does what has fallen due by the clock; the sandbox has no timer of its own.
+    void Tick();
+    /// Runs one console line; the answer is "ok", the help, or starts with "error".
+    QString Command(const QString& line);
+
+    World& State() { return _world; }
+    Account& Player(const QString& nameOrAddress) { return _world.Player(nameOrAddress); }
+
+    /// Refuses the next use of a command id, a REST path or "/rpc", changing nothing.
+    void RefuseNext(const QString& name, const QString& errorText);
+    /// Answers it with this very frame or body instead; a command given no text gets no reply.
+    void AnswerNext(const QString& name, const QByteArray& text);
+    void Push(const QString& nameOrAddress, const QByteArray& frame);
+
+    const QList<Frame>& Received() const { return _received; }
+    QList<Frame> Received(const QString& id) const;
+    const QList<Request>& Requests() const { return _requests; }
+    qint64 FramesReceived() const { return _received.size(); }
+    qint64 FramesSent() const { return _framesSent; }
+    qint64 OpenSockets() const { return std::ssize(_world.sessions); }
+
+    /// Hears of each connection and login, in a line fit for a log.
+    std::function<void(const QString&)> report = [](const QString&) {};
+
+private:
+    struct Override {
+        bool isRefusal = false;
+        QByteArray text;
+    };
+
+    void OnOpened(int socket);
+    void OnFrame(int socket, const QString& text);
+    void OnClosed(int socket);
+    Server::Answer OnRequest(const QUrl& url, const QByteArray& body);
+    QByteArray Reply(Session& session, const QString& id, const QJsonObject& data);
+    /// The text that replaces this answer, if any; throws the refusal that was asked for.
+    std::optional<QByteArray> TakeOverride(const QString& name);
+    QString Help() const;
+    void Flush();
+
+    World _world;
+    Routes _routes;
+    QDateTime _lastTick;
+    QMap<QString, QList<Override>> _overrides;
+    QList<Frame> _received;
+    QList<Request> _requests;
+    qint64 _framesSent = 0;
+    quint16 _port = 0;
+    Server _server;
+};
+
+} // namespace kavo::sandbox
