@@ -12,11 +12,12 @@ namespace {
 
 constexpr int HandSize = 5;
 constexpr int RoundsPerPhase = 3;
+constexpr int LastPhase = 3;
 constexpr int HitsToFellTheBoss = 7;
 constexpr int LastHitScore = 10;
 
 int PhaseOf(int round) {
-    return (round - 1) / RoundsPerPhase + 1;
+    return std::min((round - 1) / RoundsPerPhase + 1, LastPhase);
 }
 
 double PhaseDamage(int phase) {
@@ -71,7 +72,7 @@ void Battle::Tick() {
         if (_health == 0 || _round == _deck.size()) {
             Schedule(Step::End, pacing.attack);
         } else {
-            Schedule(_round % RoundsPerPhase == 0 ? Step::Phase : Step::Round, pacing.attack);
+            Schedule(PhaseOf(_round + 1) != PhaseOf(_round) ? Step::Phase : Step::Round, pacing.attack);
         }
         break;
     case Step::End:
@@ -232,8 +233,8 @@ int Battle::RivalCard() {
     if (yields) {
         std::ranges::reverse(cards);
     }
-    const auto nearest =
-        std::ranges::find_if(cards, [&](int card) { return yields ? card < _fighters[0].card : card > _fighters[0].card; });
+    const auto nearest = std::ranges::find_if(
+        cards, [&](int card) { return yields ? card < _fighters[0].card : card > _fighters[0].card; });
     return nearest != cards.end() ? *nearest : cards.first();
 }
 

@@ -37,7 +37,8 @@ void FightMadeUpRival(World& world, const Fighter& player, Mode mode, int stake)
     for (const Hero& hero : player.team) {
         rival.team.append(Hero::Random(dice, dice.Between(1, rules::Elements), hero.star, hero.rarity, hero.level));
     }
-    world.arena.battles.emplace_back(world, mode, stake, std::array{player, rival}, std::exchange(world.arena.next, {}));
+    world.arena.battles.emplace_back(world, mode, stake, std::array{player, rival},
+                                     std::exchange(world.arena.next, {}));
 }
 
 QJsonValue PlayPve(const Call& call) {
@@ -188,9 +189,10 @@ void AddArena(Routes& routes) {
                             {"CHAT_IN_GAME", Chat},
                             {"GET_LOG_PVP", ListBattles}});
     routes.ticks.append(RunArena);
-    routes.console.append({{"battle open|win|lose|draw [BOSS]", "settle the next battle, and its boss (1-5)", PlanBattle},
-                           {"rival-leaves", "end the running battle by the opponent's leaving", MakeRivalLeave},
-                           {"stand-in on|off", "whether a lone PvP search is given a rival", SwitchStandIn}});
+    routes.console.append(
+        {{"battle open|win|lose|draw [BOSS]", "settle the next battle, and its boss (1-5)", PlanBattle},
+         {"rival-leaves", "end the running battle by the opponent's leaving", MakeRivalLeave},
+         {"stand-in on|off", "whether a lone PvP search is given a rival", SwitchStandIn}});
 }
 
 } // namespace kavo::sandbox

@@ -37,7 +37,8 @@ QString ReadContract(World& world, const QJsonObject& request) {
     const QJsonValue call = request["params"][0];
     const int contract = call["to"].toString().toInt(nullptr, 16);
     const QByteArray data = QByteArray::fromHex(call["data"].toString().mid(2).toLatin1());
-    const Account* owner = world.FindPlayer("0x" + data.mid(SelectorSize + WordSize - AddressSize, AddressSize).toHex());
+    const Account* owner =
+        world.FindPlayer("0x" + data.mid(SelectorSize + WordSize - AddressSize, AddressSize).toHex());
     const Wallet wallet = owner ? owner->wallet : Wallet();
     const bool isToken = contract >= PebranToken && contract <= BusdToken;
 

@@ -93,7 +93,8 @@ void Breed(const Order& order) {
         child.parts[i] = (dice.Chance(0.5) ? first : second).parts[i];
         child.parts[i].level = 1;
     }
-    order.world.Push(account.address, "BREEDING_SUCCESS", QJsonObject{{"hero", account.AddHero(child, dice).ToJson(0)}});
+    order.world.Push(account.address, "BREEDING_SUCCESS",
+                     QJsonObject{{"hero", account.AddHero(child, dice).ToJson(0)}});
 }
 
 } // namespace

@@ -28,7 +28,7 @@ constexpr int PebranDrop = 0;
 constexpr int VekoDrop = -1;
 constexpr int MissDrop = -2;
 constexpr int LandFragment = 9;
-constexpr std::array FragmentKinds{1, 2, 3, 4, LandFragment};
+inline constexpr std::array FragmentKinds{1, 2, 3, 4, LandFragment};
 constexpr int MaterialKinds = 8;
 
 constexpr int Elements = 5;
@@ -41,7 +41,7 @@ constexpr int BreedingLevel = 8;
 constexpr int TeamSize = 3;
 constexpr double TopTeamBuff = 0.2;
 /// The support element that suits each main element, from Metal on.
-constexpr std::array SuitedSupport{4, 3, 1, 5, 2};
+inline constexpr std::array SuitedSupport{4, 3, 1, 5, 2};
 
 constexpr int LevelCap(int star) {
     return 8 * star;
@@ -63,8 +63,8 @@ constexpr Cost BreedingCost(int time) {
 }
 
 constexpr int EnergyIntervalSeconds = 4 * 3600;
-constexpr std::array EnergyCapacity{60, 100, 150, 220, 300};
-constexpr std::array EnergyUpgradeCost{0, 2000, 5000, 12000, 30000};
+inline constexpr std::array EnergyCapacity{60, 100, 150, 220, 300};
+inline constexpr std::array EnergyUpgradeCost{0, 2000, 5000, 12000, 30000};
 
 constexpr int EnergyPerBattle(int star) {
     return 3 + star;
@@ -79,36 +79,37 @@ constexpr int PveReward(int star) {
 constexpr double LoseStreakBuff = 0.1;
 constexpr int RewardLockDays = 5;
 constexpr int NationLockDays = 7;
-constexpr std::array Nations{"US", "VN", "JP", "KR", "PH", "ID", "BR", "DE", "FR", "GB"};
+inline constexpr std::array Nations{"US", "VN", "JP", "KR", "PH", "ID", "BR", "DE", "FR", "GB"};
 
 constexpr int TicketPrice = 500;
 constexpr int FreeRoomRewards = 5;
 constexpr int LeaderboardRows = 500;
 constexpr int SeasonDays = 14;
 constexpr float SeasonPoolShare = 0.05F;
-constexpr std::array<PrizeRow, 6> SeasonPrizes{
+inline constexpr std::array<PrizeRow, 6> SeasonPrizes{
     {{1, 1, 0.2}, {2, 2, 0.12}, {3, 3, 0.08}, {4, 10, 0.03}, {11, 50, 0.006}, {51, 100, 0.003}}};
-constexpr std::array<Drop, 5> KeyDrops{{{PebranDrop, 100, 0.45},
-                                        {PebranDrop, 400, 0.25},
-                                        {PebranDrop, 2000, 0.05},
-                                        {LandFragment, 1, 0.2},
-                                        {LandFragment, 3, 0.05}}};
+inline constexpr std::array<Drop, 5> KeyDrops{{{PebranDrop, 100, 0.45},
+                                               {PebranDrop, 400, 0.25},
+                                               {PebranDrop, 2000, 0.05},
+                                               {LandFragment, 1, 0.2},
+                                               {LandFragment, 3, 0.05}}};
 
 constexpr int ChestPebran = 1000;
 constexpr int ChestEnergy = 1;
 constexpr int ChestLandFragments = 10000;
 constexpr int LuckyPointsToClaim = 100;
-constexpr std::array<Drop, 8> ChestDrops{{{MissDrop, 0, 0.25},
-                                          {PebranDrop, 500, 0.3},
-                                          {PebranDrop, 2000, 0.1},
-                                          {PebranDrop, 50000, 0.005},
-                                          {VekoDrop, 100, 0.2},
-                                          {VekoDrop, 1000, 0.045},
-                                          {LandFragment, 1, 0.08},
-                                          {LandFragment, 5, 0.02}}};
+inline constexpr std::array<Drop, 8> ChestDrops{{{MissDrop, 0, 0.25},
+                                                 {PebranDrop, 500, 0.3},
+                                                 {PebranDrop, 2000, 0.1},
+                                                 {PebranDrop, 50000, 0.005},
+                                                 {VekoDrop, 100, 0.2},
+                                                 {VekoDrop, 1000, 0.045},
+                                                 {LandFragment, 1, 0.08},
+                                                 {LandFragment, 5, 0.02}}};
 
 constexpr int LotteryPrice = 100;
-constexpr std::array<PrizeRow, 5> LotteryPrizes{{{1, 1, 0.2}, {2, 2, 0.12}, {3, 3, 0.07}, {4, 10, 0.03}, {11, 50, 0.01}}};
+inline constexpr std::array<PrizeRow, 5> LotteryPrizes{
+    {{1, 1, 0.2}, {2, 2, 0.12}, {3, 3, 0.07}, {4, 10, 0.03}, {11, 50, 0.01}}};
 
 constexpr int TreeHealth = 7;
 constexpr int FertilizingsPerDay = 5;

@@ -17,7 +17,8 @@ void GiveHeroes(Account& account, Dice& dice) {
         add(element, star, dice.Between(2, 4), rules::LevelCap(star)).exp = rules::ExpPerLevel;
     }
     for (const auto& [level, maxLevel] : {std::pair{5, 15}, {12, 22}, {3, 7}}) {
-        add(dice.Between(Metal, Fire), maxLevel / rules::LevelCap(1) + 1, dice.Between(2, 5), level).maxLevel = maxLevel;
+        add(dice.Between(Metal, Fire), maxLevel / rules::LevelCap(1) + 1, dice.Between(2, 5), level).maxLevel =
+            maxLevel;
     }
     for (int i = 0; i < 17; ++i) {
         const int star = 1 + i * 5 % rules::TopStar;
@@ -97,10 +98,10 @@ void GivePast(Account& account, Dice& dice, const QDateTime& now) {
                        {ago(1, 83), 210, "PVE"}};
     account.logs.battles = {BattleRow(ago(3, 20), 0, true, 100, 1), BattleRow(ago(2, 140), 5, false, 0, 4),
                             BattleRow(ago(1, 260), 1, true, 750, 7)};
-    account.logs.chests = {ChestRow(ago(4, 15), 1, {ItemRow(rules::PebranDrop, 2000)}),
-                           ChestRow(ago(2, 35), 10,
-                                    {ItemRow(rules::VekoDrop, 100), ItemRow(rules::PebranDrop, 500),
-                                     ItemRow(rules::LandFragment, 1)})};
+    account.logs.chests = {
+        ChestRow(ago(4, 15), 1, {ItemRow(rules::PebranDrop, 2000)}),
+        ChestRow(ago(2, 35), 10,
+                 {ItemRow(rules::VekoDrop, 100), ItemRow(rules::PebranDrop, 500), ItemRow(rules::LandFragment, 1)})};
     account.logs.lottery = {LotteryRow(ago(6, 190), account.address, account.heroes[1].Id(), false, 2400)};
     account.logs.transfers = {TransferRow(ago(12, 3), dice.Hex(16), "DEPOSIT", 400000, TransferStatus::Success),
                               TransferRow(ago(8, 44), dice.Hex(16), "WITH_DRAW", 120000, TransferStatus::Cancel),
