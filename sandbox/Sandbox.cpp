@@ -147,7 +147,7 @@ std::optional<QByteArray> Sandbox::TakeOverride(const QString& name) {
 QString Sandbox::Help() const {
     QString help = "A command acts on the player who logged in last, or on the one named before it: @NAME COMMAND";
     for (const Routes::ConsoleCommand& command : _routes.console) {
-        help += QString("\n  %1 %2").arg(command.usage.leftJustified(36), command.help);
+        help += QString("\n  %1 %2").arg(command.usage.leftJustified(39), command.help);
     }
     return help;
 }

@@ -42,6 +42,43 @@ TEST_F(SandboxAccount, AWalletLogsInOnlyWithTheSignatureOfItsNonce) {
     EXPECT_EQ(bob.Get("LOGIN_BY_METAMASK", verify(nonce()).value("data").toObject())["id"], address);
 }
 
+TEST_F(SandboxAccount, ANewAccountHasSomethingInEveryList) {
+    const std::pair<QString, QJsonObject> lists[] = {
+        {"GET_LIST_HERO", {{"gameMode", "PVP"}}},
+        {"GET_LIST_TREE", {}},
+        {"GET_REWARD_HISTORY_BY_DATE", {{"date", "09-03-2026"}}},
+        {"GET_TRANSACTION_HISTORY", {}},
+        {"GET_LOG_PVP", {}},
+        {"GET_LOG_MYSTERY_CHEST", {}},
+        {"GET_LOG_LOTTERY", {{"type", "DAILY"}, {"isOwner", true}}},
+        {"GET_LOG_LOTTERY", {{"type", "JACKPOT"}, {"isOwner", false}}},
+        {"CALCULATE_MYSTERY_CHEST_RATE", {}},
+        {"OPEN_PVP_BOX_REWARD_EARNKEY", {{"numberPVPKey", 10}}},
+        {"CONVERT_PVP_KEY_TO_REWARD", {}},
+    };
+    for (const auto& [id, data] : lists) {
+        EXPECT_FALSE(alice.Get(id, data).toArray().isEmpty()) << qPrintable(id);
+    }
+    const QJsonObject inventory = alice.Get("LOAD_INVENTORY").toObject();
+    for (const QString& kind : inventory.keys()) {
+        EXPECT_FALSE(inventory[kind].toArray().isEmpty()) << qPrintable(kind);
+    }
+    EXPECT_EQ(alice.Get("LOAD_GAME_CONFIG")["server_time"], "10-Mar-2026 12:30:00");
+}
+
+TEST_F(SandboxAccount, PlantingTakesFragmentsAndHoldsTheHeroUntilItsLastTreeIsDeactivated) {
+    const Hero& hero = account.heroes.last();
+    const QJsonObject request{{"treeId", 103}, {"heroIds", QJsonArray{hero.Id()}}};
+    account.inventory.fragments[rules::LandFragment] = rules::FragmentsToPlant;
+    alice.Get("ACTIVE_TREE", request);
+    for (const int tree : {101, 102, 103}) {
+        EXPECT_EQ(hero.state, Hero::ActiveTree);
+        alice.Get("INACTIVE_TREE", {{"treeId", tree}});
+    }
+    EXPECT_EQ(hero.state, Hero::Bought);
+    EXPECT_EQ(alice.Ask("ACTIVE_TREE", request).value("error"), "Not enough land fragments");
+}
+
 TEST_F(SandboxAccount, APurchaseCostsItsPriceAndIsRefusedOnePebranShort) {
     Hero& worn = account.heroes[10];
     ASSERT_EQ(std::pair(worn.level, worn.maxLevel), std::pair(5, 15));

@@ -45,6 +45,9 @@ TEST_F(SandboxBattle, EqualCardsHitNothingAndAMissedRoundGoesToTheRival) {
     const QJsonValue missed = WaitFor("ATTACK_BOSS");
     EXPECT_EQ(missed["players"][0]["selectedCard"], 0);
     EXPECT_TRUE(missed["playerAttackBoss"].toString().contains("BOT"));
+
+    alice.Get("SKIP_GAME");
+    EXPECT_EQ(alice.Take("END_GAME").value("data")["player"][0]["historySelectedCards"][0], card);
 }
 
 TEST_F(SandboxBattle, TwoPlayersInOneRoomMeetChatAndTheWinnerIsPaid) {
