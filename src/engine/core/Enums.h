@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #ifndef Q_MOC_RUN
 #include <QMetaEnum>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #endif

@@ -15,7 +15,7 @@ class Component;
 /// Scenes reach it as the attached `Node.active`; the item's `visible` follows.
 class Node : public QObject {
     KAVO_COMPONENT
-    Q_CLASSINFO("QML.Creatable", "false")
+    QML_UNCREATABLE("Node is attached to items")
     QML_ATTACHED(Node)
     Q_PROPERTY(bool active READ IsActive WRITE SetActive NOTIFY activeChanged)
 

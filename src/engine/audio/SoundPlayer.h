@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/SceneData.h"
+
+namespace kavo {
+
+/// A sound's name: its file below `assets/sound` without the ending, such as "click". Empty is silence.
+using SoundClip = QString;
+
+/// One channel of sound, which plays one clip at a time. Without a sound device it plays silence.
+class SoundPlayer : public SceneData {
+    KAVO_DATA
+    KAVO_FIELD(QString, clip)
+    /// Music loops, and is decoded while it plays. Only one player at a time can play music.
+    KAVO_FIELD(bool, isMusic)
+    KAVO_STATE(qreal, volume, Volume, 1)
+    KAVO_ACTION(play, Play)
+
+public:
+    SoundPlayer();
+    ~SoundPlayer() override;
+
+    /// Starts `clip` from its beginning.
+    void Play();
+    void Stop();
+
+signals:
+    void started();
+
+private:
+    void ApplyVolume() const;
+
+    std::optional<int> _channel;
+};
+
+} // namespace kavo

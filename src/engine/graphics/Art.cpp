@@ -1,0 +1,126 @@
+#include "engine/graphics/Art.h"
+
+#include "engine/core/Game.h"
+
+#include <QCache>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <array>
+
+namespace kavo::Art {
+namespace {
+
+struct Composition {
+    QList<Sprite> layers;
+    QRectF region;
+};
+
+struct Library {
+    QHash<Sprite, Composition> compositions;
+    QHash<Sprite, QSizeF> sizes;
+    QCache<Sprite, QSvgRenderer> drawings{160};
+
+    QSvgRenderer* Drawing(const Sprite& sprite) {
+        if (!drawings.contains(sprite)) {
+            const QString path = ":/art/" + sprite + ".svg";
+            if (!QFile::exists(path)) {
+                return nullptr;
+            }
+            drawings.insert(sprite, new QSvgRenderer(path));
+        }
+        return drawings.object(sprite);
+    }
+};
+
+void Paint(QPainter& painter, const Sprite& sprite, const QRectF& target) {
+    auto& library = PerGame<Library>();
+    if (const auto found = library.compositions.constFind(sprite); found != library.compositions.cend()) {
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(target.width() / found->region.width(), target.height() / found->region.height());
+        for (const Sprite& layer : found->layers) {
+            Paint(painter, layer, QRectF(-found->region.topLeft(), SizeOf(layer)));
+        }
+        painter.restore();
+    } else if (QSvgRenderer* drawing = library.Drawing(sprite)) {
+        drawing->render(&painter, target);
+    }
+}
+
+QImage BlankImage(QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+/// Where the three slices of one axis begin and end. Borders shrink when the length has no room for them.
+std::array<int, 4> SliceEdges(int length, qreal before, qreal after) {
+    const qreal squeeze = std::min(1.0, length / std::max(before + after, 1.0));
+    return {0, qRound(before * squeeze), length - qRound(after * squeeze), length};
+}
+
+QImage Stretch(const QImage& source, QSize pixels, const QMarginsF& borders) {
+    const auto fromX = SliceEdges(source.width(), borders.left(), borders.right());
+    const auto fromY = SliceEdges(source.height(), borders.top(), borders.bottom());
+    const auto toX = SliceEdges(pixels.width(), borders.left(), borders.right());
+    const auto toY = SliceEdges(pixels.height(), borders.top(), borders.bottom());
+    const auto slice = [](const auto& xs, const auto& ys, size_t column, size_t row) {
+        return QRect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+    };
+
+    QImage image = BlankImage(pixels);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            const QRect from = slice(fromX, fromY, column, row);
+            const QRect to = slice(toX, toY, column, row);
+            if (!from.isEmpty() && !to.isEmpty()) {
+                painter.drawImage(to, source, from);
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+bool Exists(const Sprite& sprite) {
+    return !SizeOf(sprite).isEmpty();
+}
+
+QSizeF SizeOf(const Sprite& sprite) {
+    auto& library = PerGame<Library>();
+    if (!library.sizes.contains(sprite)) {
+        const QSvgRenderer* drawing = library.Drawing(sprite);
+        library.sizes.insert(sprite, drawing ? QSizeF(drawing->defaultSize()) : QSizeF(0, 0));
+    }
+    return library.sizes.value(sprite);
+}
+
+Sprite Compose(const QString& name, const QList<Sprite>& layers, const QRectF& region) {
+    auto& library = PerGame<Library>();
+    library.compositions.insert(name, {layers, region});
+    library.sizes.insert(name, region.size());
+    return name;
+}
+
+QImage Render(const Sprite& sprite, QSize pixels, const QMarginsF& borders, qreal pixelRatio) {
+    if (!borders.isNull()) {
+        // An axis without borders is drawn at its final length, which keeps it sharp.
+        QSize whole = (SizeOf(sprite) * pixelRatio).toSize();
+        if (borders.top() + borders.bottom() == 0) {
+            whole.setHeight(pixels.height());
+        }
+        return Stretch(Render(sprite, whole), pixels, borders * pixelRatio);
+    }
+    QImage image = BlankImage(pixels);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Paint(painter, sprite, image.rect());
+    return image;
+}
+
+} // namespace kavo::Art

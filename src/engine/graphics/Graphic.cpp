@@ -1,0 +1,60 @@
+#include "engine/graphics/Graphic.h"
+
+#include "engine/scene/Scene.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace kavo {
+
+Graphic::Graphic(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &Graphic::colorChanged, this, &Graphic::Repaint);
+    connect(this, &Graphic::detailChanged, this, &Graphic::Repaint);
+    connect(Scene::Root(), &QQuickItem::scaleChanged, this, &Graphic::Repaint);
+}
+
+void Graphic::Repaint() {
+    _stale = true;
+    update();
+}
+
+void Graphic::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) {
+        Repaint();
+    }
+}
+
+void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged) {
+        Repaint();
+    }
+}
+
+QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    if (old && !_stale) {
+        return old;
+    }
+    _stale = false;
+    delete old;
+    const qreal pixelRatio = Scene::Root()->scale() * window()->effectiveDevicePixelRatio() * _detail;
+    const Raster raster = isVisible() ? Paint(pixelRatio) : Raster();
+    if (raster.image.isNull()) {
+        return nullptr;
+    }
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(raster.image, QQuickWindow::TextureCanUseAtlas));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(raster.image.rect());
+    node->setRect(raster.rect);
+    return node;
+}
+
+KAVO_REGISTER(Graphic)
+
+} // namespace kavo
+
+#include "moc_Graphic.cpp"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Reflection.h"
+
+#ifndef Q_MOC_RUN
+#include <QColor>
+#include <QImage>
+#include <QQuickItem>
+#endif
+
+namespace kavo {
+
+/// An item that paints itself into an image, so that it looks the same under every renderer.
+/// It holds that image only while it is visible.
+class Graphic : public QQuickItem {
+    KAVO_BASE
+    /// A label's ink, or what a picture is multiplied by.
+    KAVO_STATE(QColor, color, Color, Qt::white)
+    /// The scale at which the item is usually seen, when an enclosing object scales it.
+    KAVO_STATE(qreal, detail, Detail, 1)
+
+public:
+    struct Raster {
+        QImage image;
+        /// Where the image goes, in the item's coordinates.
+        QRectF rect;
+    };
+
+    explicit Graphic(QQuickItem* parent = nullptr);
+
+    virtual Raster Paint(qreal pixelRatio) const = 0;
+
+protected:
+    void Repaint();
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+    bool _stale = true;
+};
+
+} // namespace kavo

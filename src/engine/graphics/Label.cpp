@@ -1,0 +1,177 @@
+#include "engine/graphics/Label.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QtMath>
+
+#include <numbers>
+
+namespace kavo {
+namespace {
+
+constexpr qreal LineSpacing = 1.25;
+constexpr qreal SmallestScale = 0.7;
+constexpr qreal Unwrapped = 1e6;
+/// No screen holds more, and laying out a peer's megabytes would hang the frame.
+constexpr qsizetype LongestText = 8000;
+
+/// Stamps the text's silhouette around a circle. Stroking the glyphs instead would fail on colour emoji.
+QImage Outlined(const QImage& text, qreal radius, const QColor& color) {
+    QImage silhouette = text;
+    {
+        QPainter painter(&silhouette);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(silhouette.rect(), color);
+    }
+    QImage image(text.size(), text.format());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const int stamps = std::clamp(qCeil(radius * 5), 8, 24);
+    for (int i = 0; i < stamps; ++i) {
+        const qreal angle = 2 * std::numbers::pi * i / stamps;
+        painter.drawImage((QPointF(std::cos(angle), std::sin(angle)) * radius).toPoint(), silhouette);
+    }
+    painter.drawImage(0, 0, text);
+    return image;
+}
+
+} // namespace
+
+/// The text broken into lines at one font size.
+struct Label::Block {
+    std::unique_ptr<QTextLayout> layout;
+    QSizeF size{0, 0};
+    bool cutShort = false;
+};
+
+Label::Label(QQuickItem* parent) : Graphic(parent) {
+    for (const auto changed : {&Label::textChanged, &Label::fontFamilyChanged, &Label::fontWeightChanged,
+                               &Label::fontSizeChanged, &Label::wrapChanged}) {
+        connect(this, changed, this, &Label::Measure);
+    }
+    for (const auto changed : {&Label::alignChanged, &Label::outlineWidthChanged, &Label::outlineColorChanged}) {
+        connect(this, changed, this, &Label::Repaint);
+    }
+}
+
+QString Label::PlainText() const {
+    return QString(_rich.plain).replace(QChar::LineSeparator, '\n');
+}
+
+bool Label::IsCutShort() const {
+    return ArrangeToFit().cutShort;
+}
+
+void Label::componentComplete() {
+    Graphic::componentComplete();
+    if (!_fontFamily.isEmpty() && !QFontDatabase::hasFamily(_fontFamily)) {
+        ReportFault(this, QString("the font %1 is not installed").arg(_fontFamily));
+    }
+    Measure();
+}
+
+void Label::geometryChange(const QRectF& now, const QRectF& before) {
+    Graphic::geometryChange(now, before);
+    if (_wrap && isComponentComplete() && now.width() != before.width()) {
+        setImplicitHeight(Arrange(_rich, _fontSize, width()).size.height());
+    }
+}
+
+void Label::Measure() {
+    if (!isComponentComplete()) {
+        return;
+    }
+    _rich = RichText::Parse(_text.left(LongestText));
+    const QSizeF natural = Arrange(_rich, _fontSize, Unwrapped).size;
+    setImplicitWidth(natural.width());
+    setImplicitHeight(_wrap ? Arrange(_rich, _fontSize, width()).size.height() : natural.height());
+    Repaint();
+}
+
+Label::Block Label::Arrange(const RichText& text, qreal size, qreal wrapWidth) const {
+    QFont font(_fontFamily);
+    font.setWeight(static_cast<QFont::Weight>(_fontWeight));
+    font.setPixelSize(std::max(qRound(size), 1));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+
+    Block block{std::make_unique<QTextLayout>(text.plain, font)};
+    block.layout->setTextOption(option);
+    block.layout->setFormats(text.formats);
+    // Lines are centred on their capitals: fonts differ too much in the room they keep above and below.
+    const qreal lineHeight = qRound(size * LineSpacing);
+    const qreal baseline = (lineHeight + QFontMetricsF(font).capHeight()) / 2;
+    block.layout->beginLayout();
+    for (QTextLine line = block.layout->createLine(); line.isValid(); line = block.layout->createLine()) {
+        line.setLineWidth(wrapWidth);
+        line.setPosition({0, block.size.height() + baseline - line.ascent()});
+        block.size = {std::max(block.size.width(), std::ceil(line.naturalTextWidth())),
+                      block.size.height() + lineHeight};
+    }
+    block.layout->endLayout();
+    return block;
+}
+
+bool Label::Fits(const Block& block) const {
+    return block.size.width() <= width() + 1 && (block.layout->lineCount() <= 1 || block.size.height() <= height() + 1);
+}
+
+Label::Block Label::ArrangeToFit() const {
+    const qreal wrapWidth = _wrap ? width() : Unwrapped;
+    qreal size = _fontSize;
+    Block block = Arrange(_rich, size, wrapWidth);
+    while (!Fits(block) && size - 1 >= _fontSize * SmallestScale) {
+        block = Arrange(_rich, --size, wrapWidth);
+    }
+    if (Fits(block)) {
+        return block;
+    }
+    const auto cutTo = [&](qsizetype length) {
+        return Arrange({_rich.plain.left(length) + u'…', _rich.formats}, size, wrapWidth);
+    };
+    const auto lengths = std::views::iota(0, static_cast<int>(_rich.plain.size()));
+    const auto tooLong = std::ranges::partition_point(lengths, [&](int length) { return Fits(cutTo(length)); });
+    block = cutTo(std::max<qsizetype>(tooLong - lengths.begin() - 1, 0));
+    block.cutShort = true;
+    return block;
+}
+
+Graphic::Raster Label::Paint(qreal pixelRatio) const {
+    if (_rich.plain.isEmpty()) {
+        return {};
+    }
+    const Block block = ArrangeToFit();
+    const qreal share = (_align & Qt::AlignHCenter) ? 0.5 : (_align & Qt::AlignRight) ? 1 : 0;
+    const qreal margin = std::ceil(_outlineWidth + _fontSize / 6);
+    const QPointF corner((width() - block.size.width()) * share, (height() - block.size.height()) / 2);
+
+    QImage image((block.size.grownBy({margin, margin, margin, margin}) * pixelRatio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        return {};
+    }
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.scale(pixelRatio, pixelRatio);
+        painter.setPen(Color());
+        for (int i = 0; i < block.layout->lineCount(); ++i) {
+            const QTextLine line = block.layout->lineAt(i);
+            line.draw(&painter, {margin + (block.size.width() - line.naturalTextWidth()) * share, margin});
+        }
+    }
+    if (_outlineWidth > 0) {
+        image = Outlined(image, _outlineWidth * pixelRatio, _outlineColor);
+    }
+    return {image, QRectF(corner.toPoint() - QPointF(margin, margin), QSizeF(image.size()) / pixelRatio)};
+}
+
+KAVO_REGISTER(Label)
+
+} // namespace kavo
+
+#include "moc_Label.cpp"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/graphics/Graphic.h"
+
+#ifndef Q_MOC_RUN
+#include "engine/graphics/RichText.h"
+
+#include <QFont>
+#endif
+
+namespace kavo {
+
+/// Shows rich text, centred vertically. What does not fit its size shrinks a little, and beyond that is cut short.
+class Label : public Graphic {
+    KAVO_COMPONENT
+    KAVO_STATE(QString, text, Text)
+    KAVO_STATE(QString, fontFamily, FontFamily)
+    KAVO_STATE(int, fontWeight, FontWeight, QFont::Bold)
+    KAVO_STATE(qreal, fontSize, FontSize, 24)
+    /// `Qt.AlignLeft`, `Qt.AlignHCenter` or `Qt.AlignRight`.
+    KAVO_STATE(int, align, Align, Qt::AlignLeft)
+    KAVO_STATE(bool, wrap, Wrap)
+    KAVO_STATE(qreal, outlineWidth, OutlineWidth)
+    KAVO_STATE(QColor, outlineColor, OutlineColor, Qt::black)
+    /// Set where a stranger's text of any length is shown; elsewhere the tours take a cut text for a mistake.
+    KAVO_FIELD(bool, mayElide)
+
+public:
+    explicit Label(QQuickItem* parent = nullptr);
+
+    /// The text as the player reads it.
+    QString PlainText() const;
+    /// Whether some of the text has no room even at the smallest size.
+    bool IsCutShort() const;
+
+    Raster Paint(qreal pixelRatio) const override;
+
+private:
+    struct Block;
+
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void Measure();
+    Block Arrange(const RichText& text, qreal size, qreal wrapWidth) const;
+    Block ArrangeToFit() const;
+    bool Fits(const Block& block) const;
+
+    RichText _rich;
+};
+
+} // namespace kavo

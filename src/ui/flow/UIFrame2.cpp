@@ -1,0 +1,120 @@
+#include "ui/flow/UIFrame2.h"
+
+#include "core/events/EventName.h"
+#include "ui/flow/ActiveUIs.h"
+#include "ui/flow/UIListExtension.h"
+
+namespace kavo {
+
+void UIFrame2::Request(const UIRequest& request) {
+    switch (request.action) {
+    case UIAction::Unset:
+        break;
+    case UIAction::Open:
+        if (UIObject* screen = GetOrCreate(request.id)) {
+            screen->Open(request);
+        }
+        break;
+    case UIAction::OpenNew: {
+        UIObject* spare = UIListExtension::GetUINotActive(_createdUis, request.id);
+        if (UIObject* screen = spare ? spare : Create(request.id)) {
+            screen->Open(request);
+        }
+        break;
+    }
+    case UIAction::Close:
+        request.id == UIId::All ? CloseAll() : Close(request.id, request.haveAnimation);
+        break;
+    case UIAction::Switch:
+        Switch(request);
+        break;
+    case UIAction::New:
+        Create(request.id);
+        break;
+    case UIAction::Destroy:
+        Destroy(request.id);
+        break;
+    }
+}
+
+UIObject* UIFrame2::Create(UIId id) {
+    const QList<UIConfig*>& configs = setting->uiConfigs;
+    const auto config = std::ranges::find(configs, id, &UIConfig::uiId);
+    if (config == configs.end()) {
+        return nullptr;
+    }
+    QQuickItem* object = Scene::Instantiate((*config)->SceneName(), Object(), false);
+    auto* screen = FindComponent<UIObject>(object);
+    if (!screen) {
+        ReportFault(*config, "no screen with a UIObject on its root was made for " + EnumName(id));
+        return nullptr;
+    }
+    screen->Identify(id, (*config)->type, config - configs.begin());
+
+    const auto above = std::ranges::upper_bound(std::as_const(_createdUis), screen->Layer(), {}, &UIObject::Layer);
+    const qsizetype index = above - _createdUis.cbegin();
+    _createdUis.insert(index, screen);
+    SetSiblingIndex(object, index);
+    return screen;
+}
+
+UIObject* UIFrame2::GetOrCreate(UIId id) {
+    UIObject* screen = UIListExtension::GetUI(_createdUis, id);
+    return screen ? screen : Create(id);
+}
+
+void UIFrame2::Close(UIId id, bool haveAnimation) {
+    for (UIObject* screen : UIListExtension::GetActiveUIs(_createdUis, id)) {
+        screen->Close(haveAnimation);
+        for (const UIId used : screen->UseScreens()) {
+            Close(used, haveAnimation);
+        }
+    }
+}
+
+void UIFrame2::CloseAll() {
+    // A copy: a screen that is disabled may have another created.
+    for (const UIObject* screen : QList(_createdUis)) {
+        if (UIListExtension::IsActive(screen)) {
+            SetActive(screen->Object(), false);
+            ActiveUIs::Remove(screen->Id());
+        }
+    }
+}
+
+void UIFrame2::Switch(const UIRequest& request) {
+    UIObject* screen = GetOrCreate(request.id);
+    if (!screen) {
+        return;
+    }
+    const auto replaced = UIListExtension::GetHidedOnSwitchUIs(_createdUis, screen->Type());
+    for (const UIObject* other : replaced) {
+        ActiveUIs::Remove(other->Id());
+    }
+    for (UIObject* other : replaced) {
+        other->Hide();
+    }
+    screen->Open(request);
+}
+
+void UIFrame2::Destroy(UIId id) {
+    ActiveUIs::Remove(id);
+    for (UIObject* screen : UIListExtension::GetUIs(_createdUis, id)) {
+        _createdUis.removeOne(screen);
+        Scene::Destroy(screen->Object());
+    }
+}
+
+void RequestUIEventListener::OnCreated() {
+    Listen(EventName::UI::RequestScreen, [this] {
+        if (const auto request = Bus::Data<UIRequest>(EventName::UI::RequestScreen)) {
+            frame->Request(*request);
+        }
+    });
+}
+
+KAVO_REGISTER(UIConfig, UIFrameSetting, UIFrame2, RequestUIEventListener)
+
+} // namespace kavo
+
+#include "moc_UIFrame2.cpp"

@@ -1,0 +1,34 @@
+import QtQuick
+import Kavo
+
+// A recycling list in a well, with a note for when it is empty.
+RecyclingList {
+    id: list
+
+    property alias emptyText: note.text
+    property alias emptyIcon: note.icon
+    property alias color: background.color
+
+    cellParent: view.contentItem
+    spacing: Look.small
+    padding: Look.medium
+    onJumped: {
+        view.cancelFlick()
+        view[horizontal ? "contentX" : "contentY"] = scrollPosition
+    }
+
+    Rectangle { id: background; anchors.fill: parent; radius: Look.cardRadius; color: Look.well }
+    EmptyNote { id: note; anchors.centerIn: parent; visible: list.count === 0 && text !== "" }
+    Flickable {
+        id: view
+        anchors.fill: parent
+        contentWidth: list.horizontal ? list.contentLength : width
+        contentHeight: list.horizontal ? height : list.contentLength
+        flickableDirection: list.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
+        maximumFlickVelocity: 6000
+        clip: true
+        onContentXChanged: list.scrollPosition = contentX
+        onContentYChanged: list.scrollPosition = contentY
+    }
+    ScrollThumb { view: view }
+}

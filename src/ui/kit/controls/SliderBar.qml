@@ -1,0 +1,37 @@
+import QtQuick
+import Kavo
+
+// A bar with a knob to drag.
+Slider {
+    id: slider
+
+    property alias tone: bar.tone
+    readonly property real share: maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0
+
+    implicitWidth: 320
+    implicitHeight: Look.touch
+    inset: knob.width / 2
+
+    Bar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Look.small }
+        tone: "accent"
+        fill.fillAmount: (knob.x + slider.inset - Look.small) / width
+        opacity: slider.interactable ? 1 : 0.4
+    }
+    Plate {
+        id: knob
+        anchors.verticalCenter: parent.verticalCenter
+        x: slider.share * (slider.width - width)
+        width: 48
+        height: 48
+        radius: width / 2
+        color: slider.interactable ? Look.light : Look.disabled
+
+        Rectangle {
+            anchors { fill: parent; margins: 13 }
+            radius: width / 2
+            color: slider.interactable ? Look.frame : Look.disabledInk
+        }
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import Kavo
+
+// The look of a popup: a scrim, and a titled panel with a column of content above a row of buttons.
+// A screen uses `BasePopup`; this alone serves a panel that its own screen shows and hides.
+Item {
+    id: dialog
+
+    default property alias content: column.data
+    // Left to right, the confirming one last.
+    property alias buttons: buttonRow.data
+    property alias title: ribbon.text
+    property alias spacing: column.spacing
+    property real panelWidth: 608
+    // The panel is as tall as its content unless this is set.
+    property real panelHeight: body.implicitHeight + body.anchors.topMargin + body.anchors.bottomMargin
+    property bool closable: true
+    property bool dimmed: true
+    readonly property alias titleLabel: ribbon.label
+    readonly property alias closeButton: close
+    readonly property alias panel: panel
+    readonly property alias scrim: scrim
+
+    signal closeClicked
+
+    anchors.fill: parent
+
+    Rectangle {
+        id: scrim
+        anchors.fill: parent
+        visible: dialog.dimmed
+        color: Look.scrim
+
+        PointerArea { anchors.fill: parent }
+    }
+    Panel {
+        id: panel
+        anchors { centerIn: parent; verticalCenterOffset: Look.gap }
+        width: dialog.panelWidth
+        height: dialog.panelHeight
+
+        ColumnLayout {
+            id: body
+            anchors { fill: parent; margins: 40; topMargin: 60; bottomMargin: panel.bottomInset }
+            spacing: Look.margin
+
+            ColumnLayout { id: column; Layout.fillWidth: true; Layout.fillHeight: true; spacing: Look.gap }
+            RowLayout {
+                id: buttonRow
+                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: false
+                Layout.fillHeight: false
+                visible: children.length > 0
+                spacing: Look.margin
+            }
+        }
+        Ribbon { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; y: -26; visible: text !== "" }
+        CloseButton {
+            id: close
+            x: parent.width - width + Look.gap
+            y: -Look.gap
+            visible: dialog.closable
+            onClicked: dialog.closeClicked()
+        }
+    }
+}

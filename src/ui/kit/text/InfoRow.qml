@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Layouts
+import Kavo
+
+// One line of a table: a name on the left, a figure with an optional icon on the right. Components write to `label`.
+RowLayout {
+    property alias name: caption.text
+    property alias icon: amount.icon
+    property alias text: amount.text
+    property alias color: amount.color
+    readonly property Label label: amount.label
+
+    Layout.fillWidth: true
+    spacing: Look.gap
+
+    Caption { id: caption; Layout.fillWidth: true }
+    Amount { id: amount; Layout.fillWidth: false }
+}

@@ -1,0 +1,162 @@
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Picture.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/RecyclingList.h"
+#include "engine/world/Camera.h"
+#include "support/GameTest.h"
+#include "support/Player.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace kavo {
+namespace {
+
+class Widgets : public GameTest {
+protected:
+    /// A list of numbered buttons.
+    RecyclingList& NumberList(const QString& settings, bool active = true) {
+        Load(QString(R"(ScrollList { objectName: "list"; width: 300; height: 400; %1
+            property Component cell: Button { Heading { anchors.fill: parent } } })")
+                 .arg(settings),
+             active);
+        return Find<RecyclingList>();
+    }
+
+    static ListContent Numbers(const RecyclingList& list, qsizetype count) {
+        const auto bind = [](QQuickItem* cell, qsizetype index) {
+            cell->findChild<Label*>()->SetText(QString("#%1").arg(index));
+        };
+        return {count, bind, [&list](qsizetype) { return list.property("cell").value<QQmlComponent*>(); }};
+    }
+
+    Player player{[this] { Step(); }};
+};
+
+TEST_F(Widgets, ALabelHonoursItsOwnTagsAndShowsAllOthersAsWritten) {
+    const RichText text = RichText::Parse("a<color=#FF0000>b<b>c</b></color></color><img src=x>&amp;<br>d");
+    EXPECT_EQ(text.plain, QString("abc<img src=x>&amp;") + QChar::LineSeparator + 'd');
+    ASSERT_EQ(text.formats.size(), 2);
+    EXPECT_EQ(text.formats[1].start, 2);
+    EXPECT_EQ(text.formats[1].format.foreground().color(), Qt::red);
+    EXPECT_EQ(text.formats[1].format.fontWeight(), QFont::ExtraBold);
+}
+
+TEST_F(Widgets, ALabelShrinksALittleBeforeItCutsItsText) {
+    Load(R"(OutlinedText { text: "Twelve heroes 🎉" })");
+    auto& label = Find<Label>();
+    label.setWidth(label.implicitWidth() * 0.8);
+    EXPECT_FALSE(label.IsCutShort());
+
+    label.SetText(QString(5'000'000, 'x'));
+    EXPECT_TRUE(label.IsCutShort());
+    EXPECT_LT(label.Paint(1).rect.width(), label.width() + 20);
+}
+
+TEST_F(Widgets, APictureIsFilledMaskedAndComposed) {
+    Load(R"(Picture { width: 100; height: 100; sprite: "world/sky"; fit: FitMode.Cover })");
+    auto& picture = Find<Picture>();
+    const auto covers = [&](int x, int y) { return player.Window().Draw().pixelColor(x, y) != Qt::black; };
+    EXPECT_TRUE(covers(2, 2) && !covers(110, 50));
+
+    picture.SetMaskRadius(50);
+    EXPECT_TRUE(!covers(2, 2) && covers(50, 50));
+
+    picture.SetFillingMethod(FillMethod::Radial);
+    picture.SetFillAmount(0.25);
+    EXPECT_TRUE(covers(70, 30) && !covers(70, 70) && !covers(30, 30));
+
+    picture.SetFillAmount(1);
+    picture.SetSprite(Art::Compose("corner", {"world/sky"}, QRectF(1230, 0, 100, 100)));
+    EXPECT_TRUE(covers(30, 50) && !covers(70, 50));
+}
+
+TEST_F(Widgets, AMissingDrawingOrFontIsAFault) {
+    ExpectFault("there is no drawing called icon/nothing");
+    ExpectFault("the font Nothing Sans is not installed");
+    Load(R"(Item { Picture { sprite: "icon/nothing" } Label { fontFamily: "Nothing Sans" } })");
+}
+
+TEST_F(Widgets, AButtonClicksOnlyWhileAllItsGuardsAndTheDispatcherAllowIt) {
+    Load("Button { width: 100; height: 100 }");
+    auto& button = Find<Button>();
+    const QSignalSpy clicks(&button, &Button::clicked);
+    const QObject price;
+    const QObject permission;
+    button.SetAllowedBy(&price, false);
+    button.SetAllowedBy(&permission, true);
+    player.TapAt({50, 50});
+    button.SetAllowedBy(&price, true);
+    InputDispatcher::Current().SetEnabled(false);
+    player.TapAt({50, 50});
+    InputDispatcher::Current().SetEnabled(true);
+    player.Drag({50, 50}, {200, 50});
+    EXPECT_EQ(clicks.size(), 0);
+
+    player.TapAt({50, 50});
+    EXPECT_EQ(clicks.size(), 1);
+}
+
+TEST_F(Widgets, TheWorldFollowsTheCameraOnACanvasThatGrows) {
+    Load(R"(Item { World { Collider { x: 72; y: -72; width: 72; height: 72 } } })");
+    const auto& collider = Find<Collider>();
+    player.Window().Resize({800, 600});
+    player.Window().LayOut();
+    EXPECT_EQ(Scene::Root()->size(), QSizeF(1280, 960));
+
+    Camera::Main()->SetViewCenter({1, 0});
+    Camera::Main()->SetOrthographicSize(2.5);
+    EXPECT_EQ(WorldPosition(&collider), QPointF(1, 1));
+    EXPECT_EQ(collider.mapToItem(Scene::Root(), {0, 0}), QPointF(640, 480 - 144));
+}
+
+TEST_F(Widgets, AFingerTapsThroughADragSurfaceAndItsDragIsNoTap) {
+    QQuickWindow window;
+    window.resize(1280, 720);
+    Scene::ShowIn(window.contentItem());
+    Load("Item { Collider { width: 400; height: 400 } DragSurface { width: 1280; height: 720 } }");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSignalSpy taps(&Find<Collider>(), &Collider::clicked);
+    const QSignalSpy drags(&Find<DragSurface>(), &DragSurface::dragged);
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+
+    QTest::touchEvent(&window, finger.get()).press(0, {100, 100});
+    QTest::touchEvent(&window, finger.get()).release(0, {100, 100});
+    QTest::touchEvent(&window, finger.get()).press(0, {300, 100});
+    QTest::touchEvent(&window, finger.get()).move(0, {200, 100});
+    QTest::touchEvent(&window, finger.get()).release(0, {200, 100});
+    EXPECT_EQ(taps.size(), 1);
+    EXPECT_EQ(drags.size(), 1);
+}
+
+TEST_F(Widgets, AListOfTenThousandHoldsOnlyTheCellsOnViewAndKeepsItsPlace) {
+    auto& list = NumberList("lanes: 2; cellSize: 92", false);
+    list.Show(Numbers(list, 10'000));
+    SetActive(&list, true);
+    EXPECT_TRUE(player.CanTap("#0"));
+
+    player.ScrollTo("list", "#41");
+    player.Tap("#41");
+    list.JumpTo(5'000);
+    list.Show(Numbers(list, 9'000));
+    EXPECT_TRUE(player.CanTap("#5000"));
+    EXPECT_LE(list.cellParent->childItems().size(), 12);
+
+    list.Show(Numbers(list, 3));
+    EXPECT_THAT(player.Texts(), testing::UnorderedElementsAre("#0", "#1", "#2"));
+}
+
+TEST_F(Widgets, AListPlacesCellsOfDifferentSizes) {
+    auto& list = NumberList("horizontal: true; spacing: 10; padding: 0");
+    ListContent content = Numbers(list, 100);
+    content.sizeAt = [](qsizetype index) { return index % 2 ? 90 : 40; };
+    list.Show(content);
+    list.JumpTo(11);
+    EXPECT_EQ(list.ContentLength(), 7490);
+    EXPECT_EQ(list.CellAt(11)->mapRectToItem(&list, list.CellAt(11)->boundingRect()), QRectF(0, 0, 90, 400));
+}
+
+} // namespace
+} // namespace kavo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "support/TestWindow.h"
+
+#include <functional>
+
+namespace kavo {
+
+class PointerArea;
+
+/// Plays the scene as a person does: reads what is on screen, and taps, drags and types with real events.
+/// A control is named by its `objectName` or by the whole text of a label on it. Whatever cannot be done within
+/// a few seconds of game time throws, with a list of what was on screen.
+class Player {
+public:
+    /// `step` plays one frame of the game.
+    explicit Player(std::function<void()> step) : _step(std::move(step)) {}
+
+    void Wait(double seconds);
+
+    /// Waits until the control is uncovered and usable. Of several with one name, `nth` counts in tree order.
+    void Tap(const QString& control, int nth = 0);
+    /// Taps a point of the canvas, whatever is there.
+    void TapAt(QPointF point);
+    /// Replaces the text of an input field.
+    void Type(const QString& field, const QString& text);
+    /// Drags a slider's knob to a share of its range, from 0 to 1.
+    void Slide(const QString& slider, qreal share);
+    /// Drags between points of the canvas, and rests before letting go.
+    void Drag(QPointF from, QPointF to);
+    /// Drags the named list or view onward until it shows that control or text.
+    void ScrollTo(const QString& list, const QString& wanted);
+
+    /// Whether a label on screen contains the text now.
+    bool Sees(const QString& text);
+    void WaitFor(const QString& text, double seconds = Patience);
+    /// The text of the named label, or those of the labels below the named object, joined by spaces.
+    QString Reads(const QString& name);
+    /// Whether the control is on screen, uncovered and usable now.
+    bool CanTap(const QString& control) { return !UsableControls(control).isEmpty(); }
+    QStringList Texts();
+
+    /// Lets the screen settle, checks at 4:3, 16:9 and 21:9 that no text is cut and no control is off screen, and
+    /// leaves a picture in the folder that `KAVO_TOUR_PICTURES` names, if any.
+    void Photograph(const QString& name, double settle = 0.5);
+
+    TestWindow& Window() { return _window; }
+
+private:
+    static constexpr double Patience = 10;
+
+    void Step();
+    void WaitUntil(const std::function<bool()>& condition, double seconds, const QString& what);
+    QList<PointerArea*> UsableControls(const QString& name);
+    PointerArea& AwaitControl(const QString& name, int nth = 0);
+    QQuickItem& AwaitObject(const QString& name);
+
+    std::function<void()> _step;
+    TestWindow _window;
+};
+
+} // namespace kavo
