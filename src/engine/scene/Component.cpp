@@ -2,6 +2,8 @@
 
 #include "engine/core/Game.h"
 
+#include <QQmlContext>
+
 namespace kavo {
 
 Component::~Component() {
@@ -48,13 +50,19 @@ Subscription Component::CancelWhenDisabled(Subscription subscription) {
     return subscription;
 }
 
-void Component::classBegin() {
-    // Here the parent is still the enclosing braces; a default property may move the component elsewhere afterwards.
-    for (QObject* outer = parent(); outer; outer = outer->parent()) {
-        if (auto* item = qobject_cast<QQuickItem*>(outer)) {
-            AttachTo(item);
-            return;
+void Component::componentComplete() {
+    SceneData::componentComplete();
+    // A default property may have moved the component into the insides of the item in whose braces it is written.
+    const QQmlContext* file = qmlContext(this);
+    for (QObject* outer = parent(); outer && !_object; outer = outer->parent()) {
+        if (qmlContext(outer) == file || outer == file->contextObject()) {
+            _object = qobject_cast<QQuickItem*>(outer);
         }
+    }
+    if (_object) {
+        // QML completes its objects last to first.
+        _node = &Node::Of(_object);
+        _node->components.prepend(this);
     }
 }
 
@@ -82,10 +90,6 @@ QObject* Component::FindDefault(const QMetaObject& type) const {
 }
 
 void Component::Adopt() {
-    if (!_object) {
-        // The root of a QML file learns its parent only after `classBegin`.
-        classBegin();
-    }
     if (!_object) {
         ReportFault(this, "a component must sit on an item");
     }

@@ -121,10 +121,11 @@ TEST_F(Lifecycle, AComponentSitsWhereItIsWrittenAlsoUnderADefaultPropertyOrARepe
         id: root
         property int copies: 0
         component Framed: Item { default property alias content: inner.data; Item { id: inner } }
-        Framed { objectName: "frame"; Witness { objectName: "a" } }
+        component Preset: Witness { order: 0 }
+        Framed { objectName: "frame"; Preset { objectName: "a" } Witness { objectName: "second" } }
         Repeater { model: root.copies; Item { Witness { objectName: "b" } } }
     })");
-    EXPECT_EQ(Find<Witness>("a").Object(), &Find("frame"));
+    EXPECT_THAT(Node::Of(&Find("frame")).components, ElementsAre(&Find<Witness>("a"), &Find<Witness>("second")));
 
     root->setProperty("copies", 1);
     Step();
