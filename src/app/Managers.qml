@@ -3,5 +3,9 @@ import Kavo
 
 // What works without a screen for the whole run. Those that listen to one event hear it in this order.
 Item {
-    GameManager {}
+    GameManager {
+        selectHeroConfig: HeroSettings.selection
+        breedingConfig: HeroSettings.breeding
+        elementBuffConfig: HeroSettings.elementBuff
+    }
 }
