@@ -8,4 +8,16 @@ Item {
         breedingConfig: HeroSettings.breeding
         elementBuffConfig: HeroSettings.elementBuff
     }
+    GameManager {}
+    TimeManager {}
+    DelayTimer {}
+
+    // The link
+    NetworkApiManager {}
+    WebSocketController {}
+    NetworkService {}
+    ServiceActivator {}
+    NetworkConnector {}
+    DisconnectHandler {}
+    ConnectionMaintainer {}
 }

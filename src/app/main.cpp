@@ -1,16 +1,34 @@
+#include "app/CommandLine.h"
+#include "app/TerminationWatcher.h"
 #include "engine/core/Game.h"
+#include "engine/net/Reachability.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/GameWindow.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    // Before the application object, so that the help and a complaint need no display.
+    const kavo::CommandLine commandLine = kavo::CommandLine::Parse(QStringList(argv, argv + argc));
+    if (const std::optional<int> status = commandLine.exitStatus) {
+        std::fprintf(*status == EXIT_SUCCESS ? stdout : stderr, "%s\n", qUtf8Printable(commandLine.message));
+        return *status;
+    }
+
     kavo::GameWindow::PrepareProcess();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("kavo");
     QGuiApplication::setApplicationDisplayName("Kavo");
 
+    const kavo::TerminationWatcher termination;
     kavo::Game game;
+    kavo::Settings::Apply(commandLine.settings);
+    kavo::Reachability::WatchDevice();
+    kavo::Application::SetBrowser(QDesktopServices::openUrl);
     kavo::GameWindow window(game);
     if (!kavo::Scene::Instantiate("RootScene", kavo::Scene::Root())) {
         return EXIT_FAILURE;

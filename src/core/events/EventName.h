@@ -8,6 +8,8 @@ namespace kavo::KEvent::EventName {
 
 namespace Client {
 inline const QString LoadEssentialData = "LoadEssentialData";
+/// Another player has logged in: whatever is held for the earlier one must go.
+inline const QString PlayerChanged = "PlayerChanged";
 inline const QString MainHeroOldable = "main_hero_oldable";
 inline const QString EventSystem = "event_system";
 inline const QString EventPvpKeyUpdate = "EVENT_PVP_KEY_UPDATE";

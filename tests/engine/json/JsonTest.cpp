@@ -1,6 +1,6 @@
 #include "engine/json/Json.h"
 
-#include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 namespace kavo {
 namespace {

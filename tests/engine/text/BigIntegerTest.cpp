@@ -1,6 +1,6 @@
 #include "engine/text/BigInteger.h"
 
-#include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 namespace kavo {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/text/Format.h"
 
-#include <gtest/gtest.h>
+#include "support/GameTest.h"
 
 #include <limits>
 

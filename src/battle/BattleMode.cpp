@@ -1,0 +1,9 @@
+#include "battle/BattleMode.h"
+
+namespace kavo {
+
+KAVO_REGISTER(BattleMode, Owner)
+
+} // namespace kavo
+
+#include "moc_BattleMode.cpp"

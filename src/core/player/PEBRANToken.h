@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/player/Money.h"
+
+namespace kavo {
+
+/// The Pebran balance, which also follows the server's token notice and the claim of a piggy-bank day.
+class PEBRANToken : public Money {
+public:
+    PEBRANToken();
+};
+
+} // namespace kavo

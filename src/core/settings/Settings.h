@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace kavo {
+
+/// The contracts that the wallet reads; the defaults are the sandbox's.
+struct ChainSettings {
+    QString pebranTokenContract = "0x0000000000000000000000000000000000000101";
+    QString kavoTokenContract = "0x0000000000000000000000000000000000000102";
+    QString solixTokenContract = "0x0000000000000000000000000000000000000103";
+    QString busdTokenContract = "0x0000000000000000000000000000000000000104";
+    QString treeNFTContract = "0x0000000000000000000000000000000000000105";
+    QString rewardContract = "0x0000000000000000000000000000000000000106";
+    QString transporterContract = "0x0000000000000000000000000000000000000107";
+    QString approveContract = transporterContract;
+    QString breedingContract = "0x0000000000000000000000000000000000000108";
+    QString fusionContract = "0x0000000000000000000000000000000000000109";
+    QString plantTreeNFT = "0x000000000000000000000000000000000000010a";
+    /// The site of the token-swap page.
+    QString urlSwapToken = "https://swap.kavo.example";
+};
+
+/// Whom the client talks to; the defaults point at the sandbox. No base address ends in a slash.
+struct Settings {
+    QString server = "ws://127.0.0.1:7350";
+    QString api = "http://127.0.0.1:7350";
+    QString claimApi = "http://127.0.0.1:7350";
+    QString rpc = "http://127.0.0.1:7350/rpc";
+    /// A PEM file of authorities to trust beside the system's, or empty.
+    QString caFile;
+    ChainSettings chain;
+
+    static const Settings& Current();
+    /// Call it before the scene starts.
+    static void Apply(const Settings& settings);
+};
+
+} // namespace kavo

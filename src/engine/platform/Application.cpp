@@ -1,0 +1,43 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/Game.h"
+
+#include <QStringList>
+
+namespace kavo::Application {
+namespace {
+
+struct Host {
+    std::function<void(const QUrl&)> browser = [](const QUrl&) {};
+    bool runsInBackground = false;
+};
+
+} // namespace
+
+QString Version() {
+    return KAVO_VERSION;
+}
+
+bool OpenUrl(const QString& address) {
+    const QUrl url(address);
+    const QStringList schemes = {"https", "http", "market", "itms-apps"};
+    if (!url.isValid() || url.host().isEmpty() || !schemes.contains(url.scheme())) {
+        return false;
+    }
+    PerGame<Host>().browser(url);
+    return true;
+}
+
+void SetBrowser(std::function<void(const QUrl&)> browser) {
+    PerGame<Host>().browser = std::move(browser);
+}
+
+bool RunsInBackground() {
+    return PerGame<Host>().runsInBackground;
+}
+
+void SetRunInBackground(bool runs) {
+    PerGame<Host>().runsInBackground = runs;
+}
+
+} // namespace kavo::Application

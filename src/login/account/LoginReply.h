@@ -1,0 +1,13 @@
+#pragma once
+
+#include "login/account/AccountRole.h"
+#include "login/account/LoginResponse.h"
+#include "net/link/Envelope.h"
+
+namespace kavo {
+
+/// What every kind of login does with its reply: a good one names the player, their `mode` and two balances, and
+/// drops all that the client held for an earlier player.
+void ApplyLoginReply(const MessageResponse<LoginResponse>& reply, LoginMode& mode);
+
+} // namespace kavo

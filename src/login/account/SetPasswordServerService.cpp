@@ -1,0 +1,25 @@
+#include "login/account/SetPasswordServerService.h"
+
+#include "login/account/LoginServerService.h"
+
+namespace kavo {
+
+void SetPasswordServerService::SendRequest(const IBindingPasswordRequest& request) {
+    if (Send(request.HashPassword())) {
+        Instance()._accountRoles.Add(request.GetAccountRole());
+    }
+}
+
+void SetPasswordServerService::OnReply(Reply& reply) {
+    const std::optional<AccountRole> role = _accountRoles.Take();
+    if (reply.IsError() || LoginServerService::IsNotLoggedIn()) {
+        return;
+    }
+    if (role == AccountRole::Master) {
+        LoginServerService::SetHasMasterPassword(true);
+    } else if (role == AccountRole::Slave) {
+        LoginServerService::SetHasSlavePassword(true);
+    }
+}
+
+} // namespace kavo

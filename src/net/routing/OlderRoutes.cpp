@@ -1,0 +1,81 @@
+#include "net/routing/OlderRoutes.h"
+
+#include "login/account/GenNoneCodeServerService.h"
+#include "login/account/LoginServerService.h"
+#include "login/account/SetPasswordServerService.h"
+#include "net/config/LoadGameConfigServerService.h"
+#include "net/routing/ServerNotices.h"
+#include "net/services/ServerServiceGroup.h"
+
+namespace kavo {
+namespace {
+
+/// A value record is published even when the frame has none.
+template <class T>
+std::any PayloadOf(const MessageResponse<T>& reply) {
+    return reply.HasPayload() ? std::any(reply.data) : std::any();
+}
+
+/// The service parses and keeps the reply, and its data is published.
+template <class Service>
+PayloadReader DataOf(ServiceRef<Service> service) {
+    return [service](const ServerFrame& frame) { return PayloadOf(service->DeserializeResponseMessage(frame)); };
+}
+
+/// The same, with the whole envelope published.
+template <class Service>
+PayloadReader EnvelopeOf(ServiceRef<Service> service) {
+    return [service](const ServerFrame& frame) { return std::any(service->DeserializeResponseMessage(frame)); };
+}
+
+/// For a command without a service: the data is published and nothing is kept.
+template <class T>
+std::any PlainData(const ServerFrame& frame) {
+    return PayloadOf(frame.Read<T>());
+}
+
+std::any EnergyUnlessRefused(const ServerFrame& frame) {
+    const auto push = frame.Read<UpdateEnergyResponse>();
+    return push.IsError() ? UpdateEnergyResponse() : push.data;
+}
+
+} // namespace
+
+const QHash<QString, PayloadReader>& OlderRoutes() {
+    namespace Server = EventName::Server;
+    constexpr ServerServiceGroup services{};
+    static const QHash<QString, PayloadReader> routes = {
+        // Link and login
+        {Server::LoginByMetamask, DataOf(services.login)},
+        {Server::LoginByPassword, DataOf(services.login)},
+        {Server::LoginTesting, DataOf(services.login)},
+        {Server::GenNoneCode, DataOf(services.genNoneCode)},
+        {Server::VerifySignature, PlainData<VerifySignatureResponse>},
+        {Server::SetPassword, DataOf(services.setPassword)},
+        {Server::LoadGameConfig, DataOf(services.loadGameConfig)},
+        {Server::Info, PlainData<ServerMaintainingResponse>},
+        {Server::Disconnect, PlainData<DisconnectResponse>},
+        {Server::UpdateEnergy, EnergyUnlessRefused},
+
+        // Heroes
+        {Server::HeroHasChanged, [](const ServerFrame&) { return QString(); }},
+
+        // Battles
+        {Server::JoinArena, PlainData<QString>},
+
+        // PvP seasons
+
+        // Inventory and chests
+
+        // Lottery
+
+        // Trees
+
+        // Energy and nation
+
+        // Wallet
+    };
+    return routes;
+}
+
+} // namespace kavo

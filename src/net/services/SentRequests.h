@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/events/EventName.h"
+#include "engine/bus/Bus.h"
+
+namespace kavo {
+
+/// What a service has sent and not yet had answered, so that a reply edits by its own request and not by what is
+/// selected when it arrives. The server answers in order, and never over a later link.
+template <class T>
+class SentRequests : QObject {
+public:
+    SentRequests() {
+        Bus::Subscribe(EventName::Server::Connect, this, [this] { _unanswered.clear(); });
+    }
+
+    /// Call it only when the command did leave.
+    void Add(T request) { _unanswered.append(std::move(request)); }
+    /// Call it for every reply, refusals included. None when the server speaks unasked.
+    std::optional<T> Take() { return IsEmpty() ? std::nullopt : std::optional<T>(_unanswered.takeFirst()); }
+    bool IsEmpty() const { return _unanswered.isEmpty(); }
+
+private:
+    QList<T> _unanswered;
+};
+
+} // namespace kavo

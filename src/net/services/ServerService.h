@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/events/EventName.h"
+#include "engine/bus/Bus.h"
+#include "engine/core/Game.h"
+#include "net/link/Message.h"
+#include "net/link/ServerFrame.h"
+#include "ui/flow/UIRequest.h"
+
+namespace kavo {
+
+/// A service as the newer router sees it.
+class IServerAPI {
+public:
+    virtual ~IServerAPI() = default;
+
+    /// The id of the command that the service answers.
+    virtual const QString& APIName() const = 0;
+    virtual void OnResponse(const ServerFrame& frame) = 0;
+    virtual bool IsErrorReply() const = 0;
+};
+
+/// A service as the older router sees it.
+template <class T>
+class IDeserializeResponseMessage {
+public:
+    virtual ~IDeserializeResponseMessage() = default;
+
+    virtual const MessageResponse<T>& DeserializeResponseMessage(const ServerFrame& frame) = 0;
+};
+
+/// The base of one command's service: it sends the command and keeps the last reply, whose data is a `T`. The run owns
+/// the one instance, and the router in whose table it stands feeds it.
+template <class Self, class T>
+class ServerService : public IServerAPI, public IDeserializeResponseMessage<T> {
+public:
+    using Reply = MessageResponse<T>;
+
+    Q_DISABLE_COPY_MOVE(ServerService)
+
+    static Self& Instance() { return PerGame<Self>(); }
+    /// The last reply, with the local edits made since.
+    static Reply& Response() { return static_cast<ServerService&>(Instance())._response; }
+
+    const QString& APIName() const final { return _command; }
+    bool IsErrorReply() const final { return _response.IsError(); }
+    void OnResponse(const ServerFrame& frame) final { DeserializeResponseMessage(frame); }
+
+    const Reply& DeserializeResponseMessage(const ServerFrame& frame) final {
+        _response = frame.Read<T>();
+        OnReply(_response);
+        return _response;
+    }
+
+protected:
+    explicit ServerService(QString command) : _command(std::move(command)) {
+        Bus::Subscribe(EventName::Client::PlayerChanged, nullptr, [this] { ForgetPlayer(); });
+    }
+
+    /// Acts on a reply or a refusal, once it is kept and before its event goes out.
+    virtual void OnReply(Reply& /*reply*/) {}
+
+    /// Another player has logged in. A service that keeps more than the reply drops that too.
+    virtual void ForgetPlayer() {
+        _response = {};
+        Bus::SetData(_command, {});
+    }
+
+    /// Each answers whether the command left.
+    static bool Send() { return Message::Instance().SetId(Instance().APIName()).Send(); }
+
+    template <class Request>
+    static bool Send(const Request& request) {
+        return Message::Instance().SetId(Instance().APIName()).SetRequest(request).Send();
+    }
+
+    /// Sends behind the wait panel, which stays until `EndWait` or the end of the link.
+    template <class... Request>
+    static bool SendAndWait(const Request&... request) {
+        UIRequest::ShowDelayPanel.SendRequest();
+        return Send(request...);
+    }
+
+    static void EndWait() { UIRequest::HideDelayPanel.SendRequest(); }
+
+private:
+    QString _command;
+    Reply _response;
+};
+
+} // namespace kavo

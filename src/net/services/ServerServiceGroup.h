@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Game.h"
+
+namespace kavo {
+
+/// Leads to the run's one service of a type; only code that follows it needs the service's header.
+template <class Service>
+struct ServiceRef {
+    Service* operator->() const { return &PerGame<Service>(); }
+    Service& operator*() const { return PerGame<Service>(); }
+};
+
+/// The services of the older router.
+struct ServerServiceGroup {
+    // Link and login
+    ServiceRef<class GenNoneCodeServerService> genNoneCode;
+    ServiceRef<class GetLatestClientReleaseServerService> getLatestClientRelease;
+    ServiceRef<class LoadGameConfigServerService> loadGameConfig;
+    ServiceRef<class LoginServerService> login;
+    ServiceRef<class SetPasswordServerService> setPassword;
+
+    // Heroes
+
+    // Battles
+
+    // PvP seasons
+
+    // Inventory and chests
+
+    // Lottery
+
+    // Trees
+
+    // Energy and nation
+
+    // Wallet
+};
+
+} // namespace kavo

@@ -1,0 +1,119 @@
+#include "engine/time/Clock.h"
+#include "login/account/GenNoneCodeServerService.h"
+#include "login/account/LoginByPasswordServerService.h"
+#include "login/account/LoginServerService.h"
+#include "login/account/SetPasswordServerService.h"
+#include "net/config/LoadGameConfigServerService.h"
+#include "net/services/NetworkService.h"
+#include "support/OnlineTest.h"
+
+namespace kavo {
+namespace {
+
+class LoginServicesTest : public OnlineTest {
+protected:
+    static PlayerClientInfo& Me() { return NetworkService::PlayerInfo(); }
+    static const LoginResponse& Account() { return LoginServerService::Response().data; }
+};
+
+TEST_F(LoginServicesTest, APasswordLoginFillsThePlayerRecord) {
+    EXPECT_TRUE(NetworkService::IsNotLogged());
+    LogIn();
+    const sandbox::Account& alice = box.Player("alice");
+    EXPECT_EQ(Me().id, alice.address);
+    EXPECT_TRUE(NetworkService::IsSelf(alice.address));
+    EXPECT_EQ(Me().inventory.GetMoney(MoneyType::Pebran), alice.pebran);
+    EXPECT_EQ(Me().inventory.GetMoney(MoneyType::VeKo), alice.veko);
+    EXPECT_EQ(Me().inventory.GetMoney(MoneyType::PvpTicket), alice.tickets);
+    EXPECT_EQ(Me().energyInfo->Current(), alice.energy);
+    EXPECT_EQ(Me().energyInfo->Capacity(), GameConfig().energy.GetCapacity(alice.energyLevel));
+    EXPECT_EQ(LoginServerService::Instance().loginMode, LoginMode::Master);
+}
+
+TEST_F(LoginServicesTest, AWrongPasswordLogsOutAndLeavesTheBalances) {
+    LogIn();
+    LoginByPasswordServerService::SendRequest(LoginByHashMasterPasswordRequest("alice", "guess"));
+    Settle();
+    EXPECT_TRUE(NetworkService::IsNotLogged());
+    EXPECT_EQ(LoginByPasswordServerService::Response().error, "Wrong user name or password");
+    EXPECT_EQ(Me().inventory.GetMoney(MoneyType::Pebran), box.Player("alice").pebran);
+    LoginServerService::SetUserName("nobody");
+    EXPECT_FALSE(LoginServerService::IsBindingAccount());
+}
+
+TEST_F(LoginServicesTest, TheWalletHandshakeLogsInOnceAlsoAfterARefusedSignature) {
+    Connect();
+    const QString address = "0x00112233445566778899aabbccddeeff00112233";
+    const auto logInAs = [&](const QString& signer) {
+        NetworkService::Instance()->signNonce = [signer](const QString& nonce) {
+            return Task<QString>::Ready(sandbox::WalletSignature(signer, nonce));
+        };
+        Me().address = address;
+        GenNoneCodeServerService::SendRequest({address});
+        Settle();
+    };
+    logInAs("a forger");
+    EXPECT_TRUE(NetworkService::IsNotLogged());
+
+    logInAs(address);
+    EXPECT_EQ(Me().id, address);
+    ASSERT_EQ(box.Received("LOGIN_BY_METAMASK").size(), 1);
+    EXPECT_EQ(box.Received("LOGIN_BY_METAMASK").first().data["token"].toString(), Me().authToken);
+    EXPECT_THAT(
+        box.Received("VERIFY_SIGNATURE").last().text.toStdString(),
+        testing::MatchesRegex(R"(\{"data":\{"address":"0x\w+","signature":"0x\w+"\},"id":"VERIFY_SIGNATURE"\})"));
+    EXPECT_EQ(LoginServerService::Instance().loginMode, LoginMode::MetaMask);
+}
+
+TEST_F(LoginServicesTest, OverlappingPasswordBindingsEachGetTheirOwnReply) {
+    LogIn();
+    LoginServerService::SetHasMasterPassword(false);
+    box.RefuseNext("SET_PASSWORD", "no");
+    SetPasswordServerService::SendRequest(BindingMasterPasswordRequest("one"));
+    SetPasswordServerService::SendRequest(BindingSlavePasswordRequest("two"));
+    Settle();
+    EXPECT_FALSE(Account().hasMasterPassword);
+    EXPECT_TRUE(Account().hasSlavePassword);
+
+    LoginByPasswordServerService::SendRequest(LoginByHashSlavePasswordRequest("alice", "two"));
+    Settle();
+    EXPECT_EQ(LoginServerService::Instance().loginMode, LoginMode::Slave);
+}
+
+TEST_F(LoginServicesTest, OnlyALoginAsAnotherPlayerDropsRepliesSelectionsAndChainBalances) {
+    Record({"PlayerChanged"});
+    LogIn("alice");
+    Receive(R"({"id":"SET_PASSWORD","data":"done"})");
+    Bus::SetData("PvpRoom", 3);
+    Me().inventory.SetMoney(MoneyType::Kavo, 40);
+    LogIn("alice");
+    EXPECT_TRUE(heard.isEmpty());
+
+    LogIn("bob");
+    EXPECT_EQ(heard.size(), 1);
+    EXPECT_FALSE(SetPasswordServerService::Response().hasData);
+    EXPECT_FALSE(Bus::HasData("SET_PASSWORD"));
+    EXPECT_FALSE(Bus::HasData("PvpRoom"));
+    EXPECT_TRUE(Bus::HasData("CONNECT_STATUS"));
+    EXPECT_EQ(Me().inventory.GetMoney(MoneyType::Kavo), 0);
+    EXPECT_EQ(Me().id, box.Player("bob").address);
+}
+
+TEST_F(LoginServicesTest, TheNationLockCountsDownAndFreeMaterialsRunOut) {
+    Receive(R"({"id":"LOGIN_TESTING","data":{"id":"a","numberLimitReceivedFreeMaterial":4}})");
+    Receive(R"({"id":"LOAD_GAME_CONFIG","data":{"nation":{"limit-day-update-nation":7}}})");
+    EXPECT_EQ(Account().LockDayChangeNation(), 0);
+    LoginServerService::SetNation("VN");
+    Clock::SetNow(StartTime.addDays(3));
+    EXPECT_EQ(Account().LockDayChangeNation(), 4);
+    Clock::SetNow(StartTime.addDays(8));
+    EXPECT_EQ(Account().LockDayChangeNation(), -1);
+
+    EXPECT_EQ(LoginServerService::GetNumberReceivedFreeMaterial(), 1);
+    LoginServerService::SubNumberReceivedFreeMaterial();
+    LoginServerService::SubNumberReceivedFreeMaterial();
+    EXPECT_EQ(Account().numberLimitReceivedFreeMaterial, 5);
+}
+
+} // namespace
+} // namespace kavo

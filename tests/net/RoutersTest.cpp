@@ -1,0 +1,77 @@
+#include "login/account/LoginServerService.h"
+#include "net/routing/CommandNextServerResponseQueue.h"
+#include "net/routing/ServerNotices.h"
+#include "support/OnlineTest.h"
+
+namespace kavo {
+namespace {
+
+using RoutersTest = OnlineTest;
+
+TEST_F(RoutersTest, EachFramePublishesExactlyItsEventsInOrder) {
+    const std::pair<QByteArray, QStringList> frames[] = {
+        {R"({"id":"LOGIN_BY_PASSWORD","data":{"id":"a"}})", {"LOGIN_BY_PASSWORD", "LOGIN_BY_METAMASK"}},
+        {R"({"id":"LOGIN_TESTING","data":{"id":"a"}})", {"LOGIN_BY_METAMASK"}},
+        {R"({"id":"LOGIN_BY_PASSWORD","error":"no"})",
+         {"LOGIN_BY_PASSWORD", "LOGIN_BY_METAMASK_ERROR", "ERRORUnknown"}},
+        {R"({"id":"INFO","data":{"info":"soon"}})", {"INFO", "INFO"}},
+        {R"({"id":"NEW","error":"Server MAINtenance"})", {"INFO"}},
+        {R"({"id":"NEW","error":"not enough energy, NOT EXIST BOT"})", {"NEW_ERROR", "ERRORNotExistBot"}},
+        {R"({"id":"NEW","error":{"code":1}})", {"NEW_ERROR", "ERRORUnknown"}},
+        {R"({"id":"NEW","data":1,"error":null})", {}},
+        {R"({"id":"JOIN_ARENA","data":"ok","error":""})", {"JOIN_ARENA", "JOIN_ARENA_ERROR", "ERRORUnknown"}},
+        {R"({"id":"JOIN_ARENA"})", {}},
+        {R"({"id":"UPDATE_ENERGY","error":"no"})", {"UPDATE_ENERGY", "UPDATE_ENERGY_ERROR", "ERRORUnknown"}},
+        {R"({"id":"DISCONNECT","data":{"info":"Someone is login with same address"}})",
+         {"DISCONNECT", "ERRORSomeOneLoginSameAddress"}},
+        {R"({"id":"HERO_HAS_CHANGED"})", {"HERO_HAS_CHANGED"}},
+        {R"({"error":"no id"})", {}},
+        {R"({"id":"INFO")", {}},
+        {"[]", {}},
+    };
+    QStringList events = {"NEW", "LOGIN_TESTING", "LOGIN_BY_PASSWORD_ERROR", "ERRORMaintaining", "_ERROR"};
+    for (const auto& [frame, expected] : frames) {
+        events += expected;
+    }
+    events.removeDuplicates();
+    Record(events);
+    for (const auto& [frame, expected] : frames) {
+        heard.clear();
+        Receive(frame);
+        EXPECT_EQ(heard, expected) << frame.toStdString();
+    }
+}
+
+TEST_F(RoutersTest, MaintenanceOpensItsScreenAndAMaintenanceRefusalCarriesItsText) {
+    Connect();
+    Command("maintenance Back at noon");
+    EXPECT_EQ(Bus::DataOr<UIRequest>("ScreenRequest").id, UIId::MaintainPopup);
+    LoginServerService::SendRequest("token");
+    Settle();
+    EXPECT_EQ(Bus::DataOr<ServerMaintainingResponse>("INFO").info, "The server is under maintenance");
+}
+
+TEST_F(RoutersTest, AMistypedReplyIsAnErrorThatEndsTheWait) {
+    Connect();
+    box.AnswerNext("LOGIN_BY_METAMASK", R"({"id":"LOGIN_BY_METAMASK","data":{"id":"a","pbrToken":[]}})");
+    LoginServerService::SendRequest("token");
+    Settle();
+    EXPECT_EQ(LoginServerService::Response().error, ServerFrame::Unreadable);
+    EXPECT_TRUE(LoginServerService::IsNotLoggedIn());
+    EXPECT_FALSE(IsWaitPanelUp());
+}
+
+TEST_F(RoutersTest, QueuedCommandsRunOnceBetweenTheEventAndItsErrors) {
+    struct EmitCommand : ICommand {
+        void Execute() override { Bus::Emit("command"); }
+    };
+    Record({"UPDATE_ENERGY", "command", "UPDATE_ENERGY_ERROR"});
+    CommandNextServerResponseQueue::AddCommand("UPDATE_ENERGY", std::make_shared<EmitCommand>());
+    Receive(R"({"id":"NEW"})");
+    Receive(R"({"id":"UPDATE_ENERGY","error":"no"})");
+    Receive(R"({"id":"UPDATE_ENERGY"})");
+    EXPECT_THAT(heard, testing::ElementsAre("UPDATE_ENERGY", "command", "UPDATE_ENERGY_ERROR", "UPDATE_ENERGY"));
+}
+
+} // namespace
+} // namespace kavo
