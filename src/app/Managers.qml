@@ -8,7 +8,6 @@ Item {
         breedingConfig: HeroSettings.breeding
         elementBuffConfig: HeroSettings.elementBuff
     }
-    GameManager {}
     TimeManager {}
     DelayTimer {}
 

@@ -9,7 +9,7 @@ namespace kavo::Tls {
 /// Empty when the file cannot be read or holds no PEM certificate.
 QList<QSslCertificate> ReadCertificates(const QString& path);
 
-/// Trusts these authorities, beside the system's, for the rest of the run.
+/// Trusts these authorities, beside the system's, for the run; call it before the first connection.
 void Trust(const QList<QSslCertificate>& authorities);
 
 QSslConfiguration Configuration();

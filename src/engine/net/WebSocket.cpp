@@ -73,7 +73,11 @@ void WebSocket::Detach() {
     SetState(State::Closed);
     _events.clear();
     QObject::disconnect(_socket.get(), nullptr, nullptr, nullptr);
-    _socket->close();
+    if (_socket->state() == QAbstractSocket::ConnectedState) {
+        _socket->close();
+    } else {
+        _socket->abort();
+    }
 }
 
 bool WebSocket::SendText(const QString& text) {

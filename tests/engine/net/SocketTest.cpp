@@ -172,6 +172,7 @@ TEST_F(HttpTest, ATlsPeerMustBeTrusted) {
     Serve(server);
     const QString url = Format("https://localhost:{0}/", server.serverPort());
     EXPECT_FALSE(Get(url).IsSuccess());
+    Restart();
     Tls::Trust({server.sslConfiguration().localCertificate()});
     EXPECT_EQ(Get(url).body, "hello");
 }
