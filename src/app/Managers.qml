@@ -19,4 +19,7 @@ Item {
     NetworkConnector {}
     DisconnectHandler {}
     ConnectionMaintainer {}
+
+    // Login
+    Permissions {}
 }
