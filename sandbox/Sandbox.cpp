@@ -79,6 +79,9 @@ void Sandbox::OnFrame(int socket, const QString& text) {
     const QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
     const Frame received{session.address, frame["id"].toString(), frame["data"].toObject(), text};
     _received.append(received);
+    if (!std::exchange(session.hasSpoken, true)) {
+        report(QString("connection %1 began with %2").arg(socket).arg(received.id.simplified().left(40)));
+    }
     if (received.id.isEmpty() || received.id == "P") {
         return;
     }

@@ -16,6 +16,7 @@ struct Session {
     QString walletAddress = {};
     QString nonce = {};
     QString token = {};
+    bool hasSpoken = false;
 };
 
 /// The running PvP season, in which stand-in rivals fill the leaderboard.

@@ -47,7 +47,7 @@ TEST(Programs, TheClientReachesTheSandboxAndEndsCleanlyOnSigterm) {
 
     QProcess client;
     client.start(ProgramPath("kavo"), {"--server", "ws://" + address});
-    EXPECT_FALSE(AwaitLine(sandbox, "connection 1 opened").isEmpty());
+    EXPECT_FALSE(AwaitLine(sandbox, "connection 1 began with GET_LATEST_CLIENT_RELEASE").isEmpty());
     client.terminate();
     ASSERT_TRUE(client.waitForFinished(PatienceMs));
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);

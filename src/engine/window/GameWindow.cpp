@@ -1,7 +1,10 @@
 #include "engine/window/GameWindow.h"
 
 #include "engine/core/Game.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+
+#include <QGuiApplication>
 
 #include <chrono>
 
@@ -26,6 +29,9 @@ GameWindow::GameWindow(Game& game) : _game(game) {
 }
 
 void GameWindow::PlayFrame() {
+    if (QGuiApplication::applicationState() == Qt::ApplicationSuspended && !Application::RunsInBackground()) {
+        return;
+    }
     // After a stall, motion resumes where it was instead of leaping.
     constexpr double LongestFrame = 0.25;
     _game.Step(std::min(static_cast<double>(_sinceLastFrame.restart()) / 1000, LongestFrame));
