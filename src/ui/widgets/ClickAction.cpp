@@ -1,0 +1,9 @@
+#include "ui/widgets/ClickAction.h"
+
+namespace kavo {
+
+KAVO_REGISTER(ClickAction)
+
+} // namespace kavo
+
+#include "moc_ClickAction.cpp"
