@@ -63,6 +63,21 @@ QQmlComponent* QmlHost::FindTemplate(const QString& typeName) {
     return _templates.value(typeName);
 }
 
+const QObject& QmlHost::FindSingleton(const QString& typeName) {
+    if (!_singletons.contains(typeName)) {
+        // Qt hands a singleton that is written in QML only to QML.
+        QQmlComponent source(&_engine);
+        source.setData("import QtQml; import Kavo; QtObject { property QtObject asset: " + typeName.toUtf8() + " }", {});
+        const std::unique_ptr<QObject> holder(source.create());
+        const auto* asset = holder ? holder->property("asset").value<QObject*>() : nullptr;
+        if (!asset) {
+            throw std::runtime_error("There is no data asset called " + typeName.toStdString());
+        }
+        _singletons.insert(typeName, asset);
+    }
+    return *_singletons.value(typeName);
+}
+
 void QmlHost::AdvanceAnimations(double seconds) {
     // An animation that was started joins the driver through a queued call.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

@@ -22,6 +22,12 @@ public:
     /// The names of all QML types but the singletons.
     QStringList TemplateNames() const { return _paths.keys(); }
 
+    /// The QML singleton of that name, for code that stands in no scene. Throws when it is not a `T`.
+    template <class T>
+    const T& DataAsset(const QString& typeName) {
+        return dynamic_cast<const T&>(FindSingleton(typeName));
+    }
+
     /// Moves QML's own animations on by one frame.
     void AdvanceAnimations(double seconds);
 
@@ -34,12 +40,14 @@ private:
 
     explicit QmlHost(QObject* parent);
     void ReadModuleIndex();
+    const QObject& FindSingleton(const QString& typeName);
 
     FrameDriver _driver;
     QVariantAnimation _keepDriverRunning;
     QQmlEngine _engine;
     QHash<QString, QString> _paths;
     QHash<QString, QQmlComponent*> _templates;
+    QHash<QString, const QObject*> _singletons;
 };
 
 } // namespace kavo

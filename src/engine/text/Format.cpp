@@ -20,7 +20,7 @@ QString FormatArgument::ToString(QStringView format) const {
     return std::visit(ArgumentWriter{format}, _value);
 }
 
-QString FormatArguments(QStringView format, std::initializer_list<FormatArgument> arguments) {
+QString FormatArguments(QStringView format, std::span<const FormatArgument> arguments) {
     QString text;
     for (qsizetype position = 0; position < format.size(); ++position) {
         const QStringView rest = format.mid(position);

@@ -5,8 +5,9 @@
 
 #include <QString>
 
+#include <array>
 #include <concepts>
-#include <initializer_list>
+#include <span>
 #include <variant>
 
 namespace kavo {
@@ -29,13 +30,13 @@ private:
     std::variant<qint64, float, double, QString, QDateTime, TimeSpan> _value;
 };
 
-QString FormatArguments(QStringView format, std::initializer_list<FormatArgument> arguments);
+QString FormatArguments(QStringView format, std::span<const FormatArgument> arguments);
 
 /// Fills a composite format such as "{0:N0} / {1}" in en-US; "{{" and "}}" stand for braces. After the colon comes a
 /// format of `FormatNumber`, `FormatDate` or `FormatTimeSpan`. A placeholder without its argument throws.
 template <class... Arguments>
 QString Format(const QString& format, const Arguments&... arguments) {
-    return FormatArguments(format, {FormatArgument(arguments)...});
+    return FormatArguments(format, std::array<FormatArgument, sizeof...(Arguments)>{FormatArgument(arguments)...});
 }
 
 } // namespace kavo

@@ -4,6 +4,7 @@ import Kavo
 
 // The shared settings of button, text and chest effects.
 QtObject {
+    readonly property ButtonSoundEffect clickSound: ButtonSoundEffect { buttonOnClickEffect: "click" }
     readonly property ClickButtonConfig click: ClickButtonConfig {
         normal: ClickButtonSetting { duration: Look.releaseMs / 1000; ease: Easing.OutBack }
         press: ClickButtonSetting { scale: 0.92; duration: Look.pressMs / 1000 }

@@ -10,6 +10,8 @@ Toggle {
     implicitWidth: box.width + Look.gap + sentence.implicitWidth
     implicitHeight: Look.touch
 
+    ToggleOnClickSoundEffect { buttonSoundEffectConfig: Effects.clickSound }
+
     Plate {
         id: box
         anchors.verticalCenter: parent.verticalCenter

@@ -3,5 +3,5 @@ import Kavo
 
 // A button without a look of its own: the base of all the others, and of tappable cards and rows.
 Button {
-    id: button
+    ButtonOnClickSoundEffect { buttonSoundEffectConfig: Effects.clickSound }
 }

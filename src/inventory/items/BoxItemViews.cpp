@@ -1,0 +1,9 @@
+#include "inventory/items/BoxItemViews.h"
+
+namespace kavo {
+
+KAVO_REGISTER(BoxItemCoreView, BoxItemCountText, BoxItemQuantityText, BoxItemImage, BoxItemActiveByTypeSetter)
+
+} // namespace kavo
+
+#include "moc_BoxItemViews.cpp"

@@ -1,0 +1,9 @@
+#include "inventory/items/MaterialViews.h"
+
+namespace kavo {
+
+KAVO_REGISTER(MaterialCoreView, MaterialItemCountText, MaterialItemImage, MaterialCoreViewActiveSetter, MaterialCellViewGroup)
+
+} // namespace kavo
+
+#include "moc_MaterialViews.cpp"

@@ -1,0 +1,48 @@
+#include "ui/feedback/ReleaseWidgets.h"
+
+#include "engine/platform/Application.h"
+#include "engine/text/Format.h"
+#include "net/services/ServerMaintainServerService.h"
+
+namespace kavo {
+
+void OpenLinkButton::OnClick() {
+    Application::OpenUrl(url);
+}
+
+void PlatformSpecificLinkButton::OnCreated() {
+    Listen(EventName::Server::GetLatestClientRelease, &PlatformSpecificLinkButton::Refresh);
+}
+
+void ApplicationVersionText::OnCreated() {
+    text->SetText(Format(versionFormat, Application::Version()));
+}
+
+void LatestVersionText::OnEnabled() {
+    using Releases = GetLatestClientReleaseServerService;
+    if (!Releases::Response().IsError()) {
+        text->SetText(Format(textFormat, Releases::GetLatestPlatformOnThisDeviceRelease()));
+    }
+}
+
+void MaintainInfoText::OnCreated() {
+    Listen(EventName::Server::Info, &MaintainInfoText::Refresh);
+}
+
+void MaintainInfoText::OnEnabled() {
+    if (!_isFirstUpdate) {
+        Refresh();
+    }
+}
+
+void MaintainInfoText::Refresh() {
+    const auto& notice = ServerMaintainServerService::Response();
+    text->SetText(notice.IsError() ? textDefault : notice.data.content);
+    _isFirstUpdate |= !notice.IsError();
+}
+
+KAVO_REGISTER(OpenLinkButton, PlatformSpecificLinkButton, ApplicationVersionText, LatestVersionText, MaintainInfoText)
+
+} // namespace kavo
+
+#include "moc_ReleaseWidgets.cpp"
