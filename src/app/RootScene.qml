@@ -5,7 +5,11 @@ import Kavo
 Item {
     anchors.fill: parent
 
-    Camera { id: camera }
+    Camera {
+        id: camera
+
+        ConfigableCamera { defaultConfig: CameraConfig {} }
+    }
 
     SceneInitializer {
         mainCamera: camera
@@ -13,6 +17,8 @@ Item {
             InitializedObjectGroup {
                 isActiveAfterInstantiate: true
                 objectsToInstantiate: [
+                    Component { Item { GameAudio {} } },
+                    Component { Backdrop {} },
                     Component { Managers {} }
                 ]
             }

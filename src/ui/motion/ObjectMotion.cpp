@@ -6,9 +6,10 @@ namespace kavo {
 
 Routine ObjectMotion::Slide(const MotionConfig* motion) {
     co_await Seconds(motion->delay);
-    const auto placeOf = [this](const QQuickItem* marker) { return marker->mapToItem(motionObject->parentItem(), {0, 0}); };
-    motionObject->setPosition(placeOf(motion->positionTransformStart));
-    Tweens::Move(motionObject, placeOf(motion->positionTransformTarget), motion->duration).SetEase(motion->ease);
+    const QQuickItem* space = motionObject->parentItem();
+    motionObject->setPosition(motion->positionTransformStart->mapToItem(space, {0, 0}));
+    const QPointF target = motion->positionTransformTarget->mapToItem(space, {0, 0});
+    Tweens::Move(motionObject, target, motion->duration).SetEase(motion->ease);
 }
 
 void Motion::GoTo(qreal value) {
