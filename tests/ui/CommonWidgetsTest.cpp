@@ -115,14 +115,16 @@ TEST_F(CommonWidgets, AmbientMotionEndsWhereItBeganHoweverOftenItIsInterrupted) 
 
 TEST_F(CommonWidgets, ThreeToastsStackAndAFourthTakesTheOldestsPlace) {
     Load("Item { anchors.fill: parent; Backdrop {} SystemFrame {} ThemeChanger { theme: Themes.hall } }");
-    Bus::Subscribe(EventName::ScreenEvent::ShowToastPanel, nullptr,
-                   [] { UIRequest{UIAction::OpenNew, UIId::ToastPanel}.SendRequest(); });
+    Bus::Subscribe(EventName::ScreenEvent::ShowToastPanel, nullptr, [] {
+        UIRequest{UIAction::OpenNew, UIId::ToastPanel}.SendRequest();
+    });
     ToastData{"first"}.Show();
     ToastData{"Your team is ready."}.Show();
     ToastData{"Not enough energy", ToastLevel::Danger}.Show();
     OridaneToastDataSet::Current().successfullyDeposited->Show();
     player.Photograph("ToastPanel-stacked");
-    EXPECT_THAT(player.Texts(), UnorderedElementsAre("Your team is ready.", "Not enough energy", "Your deposit has arrived."));
+    EXPECT_THAT(player.Texts(),
+                UnorderedElementsAre("Your team is ready.", "Not enough energy", "Your deposit has arrived."));
     Run(3);
     EXPECT_THAT(player.Texts(), IsEmpty());
 }

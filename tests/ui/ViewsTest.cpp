@@ -102,7 +102,8 @@ TEST_F(Views, AControllerAnnouncesItsScreenAndMirrorsItsDataButKeepsQuietBeforeL
     EXPECT_TRUE(IsActiveSelf(&Find("follower")));
     controller.Close();
     EXPECT_FALSE(IsActiveSelf(&Find("follower")));
-    EXPECT_THAT(heard, ElementsAre("EnterPopup", "EnterTermsPopup", "TermsPopupClientScreenData", "ExitPopup", "ExitTermsPopup"));
+    EXPECT_THAT(heard, ElementsAre("EnterPopup", "EnterTermsPopup", "TermsPopupClientScreenData", "ExitPopup",
+                                   "ExitTermsPopup"));
 }
 
 } // namespace

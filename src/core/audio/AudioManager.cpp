@@ -37,7 +37,8 @@ void AudioManager::OnSetVolume() {
     if (!setting) {
         return;
     }
-    SoundSettingStorage{setting->isEnableMusic, setting->isEnableSfx, setting->musicVolume, setting->sfxVolume}.SaveLocal();
+    SoundSettingStorage{setting->isEnableMusic, setting->isEnableSfx, setting->musicVolume, setting->sfxVolume}
+        .SaveLocal();
     SetBackgroundVolume(setting->isEnableMusic ? setting->musicVolume * MaxMusicVolume : 0);
     SetSfxVolume(setting->isEnableSfx ? setting->sfxVolume * MaxVFXVolume : 0);
 }

@@ -25,7 +25,8 @@ void WallpaperUser::OnDisabled() {
 
 WallpaperPool* WallpaperPool::Instance() {
     WallpaperPool* instance = PerGame<QPointer<WallpaperPool>>();
-    return instance ? instance : Scene::AddComponent<WallpaperPool>(Scene::CreateObject("WallpaperPool", Scene::Root()));
+    return instance ? instance
+                    : Scene::AddComponent<WallpaperPool>(Scene::CreateObject("WallpaperPool", Scene::Root()));
 }
 
 void WallpaperPool::OnCreated() {

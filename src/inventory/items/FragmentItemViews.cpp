@@ -17,7 +17,8 @@ void FragmentItemCellView::UpdateView(int numberPVPTicket) {
     }
 }
 
-KAVO_REGISTER(FragmentItemCoreView, FragmentItemCountText, FragmentItemQuantityText, FragmentItemImage, FragmentItemCoreViewActiveSetter, FragmentItemActiveByTypeSetter, FragmentItemCellView)
+KAVO_REGISTER(FragmentItemCoreView, FragmentItemCountText, FragmentItemQuantityText, FragmentItemImage,
+              FragmentItemCoreViewActiveSetter, FragmentItemActiveByTypeSetter, FragmentItemCellView)
 
 } // namespace kavo
 

@@ -2,7 +2,8 @@
 
 namespace kavo {
 
-KAVO_REGISTER(FragmentArtSet, MaterialArtSet, BoxItemTypeArtSet, ItemInventoryBackgroundArtSet, FragmentRewardPriorityConfig)
+KAVO_REGISTER(FragmentArtSet, MaterialArtSet, BoxItemTypeArtSet, ItemInventoryBackgroundArtSet,
+              FragmentRewardPriorityConfig)
 
 } // namespace kavo
 

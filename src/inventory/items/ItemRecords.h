@@ -55,7 +55,9 @@ struct MaterialInfo {
     int count = 0;
     MaterialType materialType{};
 
-    static MaterialInfo Of(const CountedRow auto& row) { return {row.type, row.number, static_cast<MaterialType>(row.type)}; }
+    static MaterialInfo Of(const CountedRow auto& row) {
+        return {row.type, row.number, static_cast<MaterialType>(row.type)};
+    }
 };
 
 } // namespace Material

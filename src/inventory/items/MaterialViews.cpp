@@ -2,7 +2,8 @@
 
 namespace kavo {
 
-KAVO_REGISTER(MaterialCoreView, MaterialItemCountText, MaterialItemImage, MaterialCoreViewActiveSetter, MaterialCellViewGroup)
+KAVO_REGISTER(MaterialCoreView, MaterialItemCountText, MaterialItemImage, MaterialCoreViewActiveSetter,
+              MaterialCellViewGroup)
 
 } // namespace kavo
 

@@ -31,7 +31,9 @@ public:
         AddListener(owner, std::move(callback));
     }
 
-    void SetEventName(ScreenID screenID) { _screenDataEventName = EventName::ScreenEvent::GetScreenDataEventName(screenID); }
+    void SetEventName(ScreenID screenID) {
+        _screenDataEventName = EventName::ScreenEvent::GetScreenDataEventName(screenID);
+    }
     void AddListener(const QObject* owner, Bus::Handler callback) const {
         Bus::Subscribe(_screenDataEventName, owner, std::move(callback));
     }

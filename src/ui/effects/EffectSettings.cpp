@@ -2,7 +2,8 @@
 
 namespace kavo {
 
-KAVO_REGISTER(TweenSetting, ClickButtonSetting, ClickButtonConfig, FadeSetting, FadeConfig, HoverButtonSetting, HoverButtonConfig, TextSetting, TextConfig, TabTweenSetting, SpecialTextSetting, SpecialTextConfig)
+KAVO_REGISTER(TweenSetting, ClickButtonSetting, ClickButtonConfig, FadeSetting, FadeConfig, HoverButtonSetting,
+              HoverButtonConfig, TextSetting, TextConfig, TabTweenSetting, SpecialTextSetting, SpecialTextConfig)
 
 } // namespace kavo
 

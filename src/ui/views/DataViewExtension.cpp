@@ -46,8 +46,9 @@ QVariant DataViewExtension::GetNextMember(const QVariant& record, const QString&
         }
     }
     const QString typeName = QString(record.typeName()).remove("kavo::").replace("::", ".");
-    throw UnableAccessDataViewException(Format(
-        "<color=yellow>{0}</color>: make sure <color=yellow>{1}</color> exists or is accessible", typeName, memberName));
+    throw UnableAccessDataViewException(
+        Format("<color=yellow>{0}</color>: make sure <color=yellow>{1}</color> exists or is accessible", typeName,
+               memberName));
 }
 
 } // namespace kavo::DV::ViewData

@@ -99,7 +99,8 @@ void DataInactivateObjectView::UpdateView(const QVariant& data) {
     SetActive(currentObject, !Get(data, memberName).toBool());
 }
 
-KAVO_REGISTER(DataCoreView, CellView, DataTextView, DataDetailView, DataFillImageView, DataArtSetImageView, DataInactivateObjectView)
+KAVO_REGISTER(DataCoreView, CellView, DataTextView, DataDetailView, DataFillImageView, DataArtSetImageView,
+              DataInactivateObjectView)
 
 } // namespace kavo::DV::ViewData
 

@@ -27,7 +27,8 @@ void EventSystemDisabler::OnDisabled() {
     InputDispatcher::Current().SetEnabled(true);
 }
 
-KAVO_REGISTER(DelayActivator, SetActiveButton, ShowAndHideButton, ClickToHide, SliderSetValueOnEnable, EventSystemDisabler, DisableEventSystem)
+KAVO_REGISTER(DelayActivator, SetActiveButton, ShowAndHideButton, ClickToHide, SliderSetValueOnEnable,
+              EventSystemDisabler, DisableEventSystem)
 
 } // namespace kavo
 

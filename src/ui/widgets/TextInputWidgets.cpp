@@ -16,7 +16,8 @@ void TextInputStringLengthLimiter::OnCreated() {
     });
 }
 
-KAVO_REGISTER(TextInputButton, AddStringForTextInputButton, DeleteLastCharForTextInputButton, SetStringForTextInputButton, TextInputStringLengthLimiter, OnDisableTextInputResetter)
+KAVO_REGISTER(TextInputButton, AddStringForTextInputButton, DeleteLastCharForTextInputButton,
+              SetStringForTextInputButton, TextInputStringLengthLimiter, OnDisableTextInputResetter)
 
 } // namespace kavo
 
