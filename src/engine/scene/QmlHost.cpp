@@ -10,6 +10,19 @@ namespace {
 
 QmlHost* qmlHost = nullptr;
 
+/// The first import compiles all singletons. Qt 6.4 warns of a cycle between any two that import their own module, and
+/// resolves them correctly all the same; that one warning is dropped here, where alone it can occur.
+void LoadModule(QQmlEngine& engine) {
+    static QtMessageHandler outer = nullptr;
+    outer = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.startsWith("Cyclic dependency detected between")) {
+            outer(type, context, message);
+        }
+    });
+    QQmlComponent(&engine).setData("import QtQml; import Kavo; QtObject {}", {});
+    qInstallMessageHandler(outer);
+}
+
 } // namespace
 
 std::vector<void (*)()>& PendingRegistrations() {
@@ -32,6 +45,7 @@ QmlHost::QmlHost(QObject* parent) : QObject(parent) {
     }
     _engine.addImportPath("qrc:/qml");
     ReadModuleIndex();
+    LoadModule(_engine);
 
     // Qt falls back to real time whenever no animation is running, so one runs for ever.
     _driver.install();
@@ -67,7 +81,8 @@ const QObject& QmlHost::FindSingleton(const QString& typeName) {
     if (!_singletons.contains(typeName)) {
         // Qt hands a singleton that is written in QML only to QML.
         QQmlComponent source(&_engine);
-        source.setData("import QtQml; import Kavo; QtObject { property QtObject asset: " + typeName.toUtf8() + " }", {});
+        source.setData("import QtQml; import Kavo; QtObject { property QtObject asset: " + typeName.toUtf8() + " }",
+                       {});
         const std::unique_ptr<QObject> holder(source.create());
         const auto* asset = holder ? holder->property("asset").value<QObject*>() : nullptr;
         if (!asset) {
