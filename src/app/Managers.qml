@@ -22,4 +22,6 @@ Item {
 
     // Login
     Permissions {}
+
+    WalletManagers {}
 }

@@ -1,12 +1,26 @@
+#include "inventory/services/CalculateMysteryChestRateServerService.h"
+#include "inventory/services/GetLogMysteryChestServerService.h"
+#include "inventory/services/LoadInventoryServerService.h"
+#include "inventory/services/LuckyPointServices.h"
+#include "inventory/services/OpenMysteryChestServerService.h"
+#include "inventory/services/PvpKeyServices.h"
 #include "login/account/GenNoneCodeServerService.h"
 #include "login/account/LoginByPasswordServerService.h"
 #include "login/account/LoginServerService.h"
 #include "login/account/SetPasswordServerService.h"
+#include "lottery/services/GetLogLotteryServerService.h"
+#include "lottery/services/GetLotteryDetailServerService.h"
+#include "lottery/services/GetLotteryResultByDateServerService.h"
+#include "lottery/services/TicketServices.h"
 #include "net/config/LoadGameConfigServerService.h"
 #include "net/link/MessageSender.h"
 #include "net/link/WebSocketController.h"
 #include "net/services/GetLatestClientReleaseServerService.h"
 #include "support/OnlineTest.h"
+#include "wallet/logs/GetLogPvpServerService.h"
+#include "wallet/piggybank/GetRewardHistoryAllServerService.h"
+#include "wallet/piggybank/RewardDayServices.h"
+#include "wallet/transactions/GetTransactionHistoryServerService.h"
 
 namespace kavo {
 namespace {
@@ -40,14 +54,43 @@ const OutgoingCommand OutgoingCommands[] = {
     // PvP seasons
 
     // Inventory and chests
+    {R"({"id":"LOAD_INVENTORY"})", LoadInventoryServerService::SendRequest},
+    {R"({"id":"GET_MYSTERY_CHEST_INFO"})", GetMysteryChestInfoServerService::SendRequest},
+    {R"({"id":"CALCULATE_MYSTERY_CHEST_RATE"})", CalculateMysteryChestRateServerService::SendRequest},
+    {R"({"id":"CLAIM_MYSTERY_CHEST_LUCKY_POINT"})", ClaimMysteryChestLuckyPointServerService::SendRequest},
+    {R"({"id":"GET_LOG_MYSTERY_CHEST"})", GetLogMysteryChestServerService::SendRequest},
+    {R"({"id":"CONVERT_PVP_KEY_TO_REWARD"})", ConvertPvpKeyToRewardServerService::SendRequest},
+    {R"({"data":{"numberChest":10,"heroIds":[]},"id":"OPEN_MYSTERY_CHEST"})",
+     [] { OpenMysteryChestServerService::SendRequest({10, {}}); }},
+    {R"({"data":{"numberPVPKey":3},"id":"OPEN_PVP_BOX_REWARD_EARNKEY"})",
+     [] { OpenPvpBoxRewardEarnKeyServerService::SendRequest(3); }},
 
     // Lottery
+    {R"({"id":"GET_MY_CURRENT_LOTTERY_TICKET"})", GetMyLotteryTicketTodayServerService::SendRequest},
+    {R"({"id":"GET_LOTTERY_DETAIL"})", GetLotteryDetailServerService::SendRequest},
+    {R"({"data":{"heroIds":[111213141516,2]},"id":"BUY_LOTTERY_TICKET"})",
+     [] { BuyLotteryTicketServerService::SendRequest({{111213141516, 2}}); }},
+    {R"({"data":{"heroIds":[1,2]},"id":"CHECK_EXIST_CURRENT_LOTTERY_LUCKY_NUMBER"})",
+     [] { CheckExistLotteryLuckyNumberTodayServerService::SendRequest({{1, 2}}); }},
+    {R"({"data":{"time":"01-02-2024 03:04:05","type":"DAILY"},"id":"GET_LOTTERY_RESULT"})",
+     [] { GetLotteryResultByDateServerService::SendRequest({"01-02-2024 03:04:05"}); }},
+    {R"({"data":{"type":"JACKPOT","isOwner":false},"id":"GET_LOG_LOTTERY"})",
+     [] { GetLogLotteryServerService::SendRequest(); }},
+    {R"({"data":{"type":"DAILY","isOwner":true},"id":"GET_LOG_LOTTERY"})",
+     [] { GetLogLotteryServerService::SendRequest(LotteryType::DAILY, true); }},
 
     // Trees
 
     // Energy and nation
 
     // Wallet
+    {R"({"id":"GET_REWARD_HISTORY_ALL"})", GetRewardHistoryAllServerService::SendRequest},
+    {R"({"id":"GET_TRANSACTION_HISTORY"})", GetTransactionHistoryServerService::SendRequest},
+    {R"({"id":"GET_LOG_PVP"})", GetLogPvpServerService::SendRequest},
+    {R"({"data":{"date":"01-02-2024"},"id":"GET_REWARD_HISTORY_BY_DATE"})",
+     [] { GetRewardHistoryByDateServerService::SendRequest("01-02-2024"); }},
+    {R"({"data":{"date":"01-02-2024"},"id":"CLAIM_REWARD_BY_DATE"})",
+     [] { ClaimRewardByDateServerService::SendRequest("01-02-2024"); }},
 };
 // clang-format on
 

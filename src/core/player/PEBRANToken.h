@@ -8,6 +8,10 @@ namespace kavo {
 class PEBRANToken : public Money {
 public:
     PEBRANToken();
+
+private:
+    /// Owns the subscriptions, which thus end with the balance.
+    QObject _listener;
 };
 
 } // namespace kavo

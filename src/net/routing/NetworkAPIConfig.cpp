@@ -1,15 +1,27 @@
 #include "net/routing/NetworkAPIConfig.h"
 
+#include "inventory/services/CalculateMysteryChestRateServerService.h"
+#include "inventory/services/GetLogMysteryChestServerService.h"
+#include "inventory/services/LoadInventoryServerService.h"
+#include "inventory/services/LuckyPointServices.h"
+#include "inventory/services/OpenMysteryChestServerService.h"
+#include "inventory/services/PvpKeyServices.h"
 #include "login/account/LoginByPasswordServerService.h"
+#include "lottery/services/GetLogLotteryServerService.h"
+#include "lottery/services/GetLotteryDetailServerService.h"
+#include "lottery/services/GetLotteryResultByDateServerService.h"
+#include "lottery/services/WinLotteryServerService.h"
 #include "net/services/GetLatestClientReleaseServerService.h"
 #include "net/services/ServerMaintainServerService.h"
+#include "wallet/logs/GetLogPvpServerService.h"
 
 namespace kavo {
 
 NetworkAPIConfig::NetworkAPIConfig() {
     services = {
         // Link and login
-        &GetLatestClientReleaseServerService::Instance(), &ServerMaintainServerService::Instance(),
+        &GetLatestClientReleaseServerService::Instance(),
+        &ServerMaintainServerService::Instance(),
         &LoginByPasswordServerService::Instance(),
 
         // Heroes
@@ -19,14 +31,26 @@ NetworkAPIConfig::NetworkAPIConfig() {
         // PvP seasons
 
         // Inventory and chests
+        &LoadInventoryServerService::Instance(),
+        &GetMysteryChestInfoServerService::Instance(),
+        &CalculateMysteryChestRateServerService::Instance(),
+        &OpenMysteryChestServerService::Instance(),
+        &ClaimMysteryChestLuckyPointServerService::Instance(),
+        &GetLogMysteryChestServerService::Instance(),
+        &ConvertPvpKeyToRewardServerService::Instance(),
 
         // Lottery
+        &GetLotteryDetailServerService::Instance(),
+        &GetLotteryResultByDateServerService::Instance(),
+        &GetLogLotteryServerService::Instance(),
+        &WinLotteryServerService::Instance(),
 
         // Trees
 
         // Energy and nation
 
         // Wallet
+        &GetLogPvpServerService::Instance(),
     };
 }
 

@@ -1,11 +1,17 @@
 #include "net/routing/OlderRoutes.h"
 
+#include "inventory/services/PvpKeyServices.h"
 #include "login/account/GenNoneCodeServerService.h"
 #include "login/account/LoginServerService.h"
 #include "login/account/SetPasswordServerService.h"
+#include "lottery/services/TicketServices.h"
 #include "net/config/LoadGameConfigServerService.h"
 #include "net/routing/ServerNotices.h"
 #include "net/services/ServerServiceGroup.h"
+#include "wallet/piggybank/GetRewardHistoryAllServerService.h"
+#include "wallet/piggybank/RewardDayServices.h"
+#include "wallet/tokens/TokenNotices.h"
+#include "wallet/transactions/GetTransactionHistoryServerService.h"
 
 namespace kavo {
 namespace {
@@ -66,14 +72,27 @@ const QHash<QString, PayloadReader>& OlderRoutes() {
         // PvP seasons
 
         // Inventory and chests
+        {Server::OpenPvpBoxRewardEarnKey, EnvelopeOf(services.openPvpBox)},
 
         // Lottery
+        {Server::BuyLotteryTicket, DataOf(services.buyLotteryTicket)},
+        {Server::GetMyCurrentLotteryTicket, DataOf(services.getMyLotteryTicketToday)},
+        {Server::CheckExistCurrentLotteryLuckyNumber, DataOf(services.checkExistLotteryLuckyNumberToday)},
 
         // Trees
 
         // Energy and nation
 
         // Wallet
+        {Server::DepositToken, DataOf(services.depositToken)},
+        {Server::WithDrawToken, DataOf(services.withDrawToken)},
+        {Server::WithDrawTokenCancel, DataOf(services.withDrawTokenCancel)},
+        {Server::WithDrawTokenSuccess, DataOf(services.withDrawTokenSuccess)},
+        {Server::TokenHasChanged, DataOf(services.tokenHasChanged)},
+        {Server::GetTransactionHistory, DataOf(services.getTransactionHistory)},
+        {Server::GetRewardHistoryAll, DataOf(services.getRewardHistoryAll)},
+        {Server::GetRewardHistoryByDate, DataOf(services.getRewardHistoryByDate)},
+        {Server::ClaimRewardByDate, DataOf(services.claimRewardByDate)},
     };
     return routes;
 }

@@ -1,12 +1,14 @@
 #include "net/routing/ServiceActivator.h"
 
 #include "net/services/ClientService.h"
+#include "wallet/piggybank/RewardDayServices.h"
 
 namespace kavo {
 
 void ServiceActivator::OnCreated() {
     const QList<IService*> services = {
         // Wallet
+        &ViewRewardDateDetailClientService::Instance(),
 
         // Heroes
     };

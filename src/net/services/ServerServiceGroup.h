@@ -27,14 +27,27 @@ struct ServerServiceGroup {
     // PvP seasons
 
     // Inventory and chests
+    ServiceRef<class OpenPvpBoxRewardEarnKeyServerService> openPvpBox;
 
     // Lottery
+    ServiceRef<class BuyLotteryTicketServerService> buyLotteryTicket;
+    ServiceRef<class GetMyLotteryTicketTodayServerService> getMyLotteryTicketToday;
+    ServiceRef<class CheckExistLotteryLuckyNumberTodayServerService> checkExistLotteryLuckyNumberToday;
 
     // Trees
 
     // Energy and nation
 
     // Wallet
+    ServiceRef<class DepositTokenSererService> depositToken;
+    ServiceRef<class WithDrawTokenSererService> withDrawToken;
+    ServiceRef<class WithDrawTokenCancelSererService> withDrawTokenCancel;
+    ServiceRef<class WithDrawTokenSuccessSererService> withDrawTokenSuccess;
+    ServiceRef<class TokenHasChangedServerService> tokenHasChanged;
+    ServiceRef<class GetTransactionHistoryServerService> getTransactionHistory;
+    ServiceRef<class GetRewardHistoryAllServerService> getRewardHistoryAll;
+    ServiceRef<class GetRewardHistoryByDateServerService> getRewardHistoryByDate;
+    ServiceRef<class ClaimRewardByDateServerService> claimRewardByDate;
 };
 
 } // namespace kavo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "inventory/services/InventoryResponse.h"
+#include "net/services/ServerService.h"
+
+namespace kavo {
+
+/// Loads the inventory.
+class LoadInventoryServerService : public ServerService<LoadInventoryServerService, InventoryResponse> {
+public:
+    LoadInventoryServerService() : ServerService(EventName::Server::LoadInventory) {}
+
+    static void SendRequest() { Send(); }
+};
+
+} // namespace kavo

@@ -1,0 +1,24 @@
+#include "inventory/services/PvpKeyServices.h"
+
+#include "engine/core/Saturate.h"
+#include "login/account/LoginServerService.h"
+#include "net/services/NetworkService.h"
+
+namespace kavo {
+
+int ConvertPvpKeyToRewardServerService::Total(bool ofPebran) {
+    qint64 sum = 0;
+    for (const OpenPvpChestResponse& row : Data()) {
+        sum += (row.type == 0) == ofPebran ? row.amount : 0;
+    }
+    return Response().IsError() ? 0 : Saturate<int>(sum);
+}
+
+void ConvertPvpKeyToRewardServerService::OnReply(Reply& reply) {
+    if (!reply.IsError()) {
+        NetworkService::PlayerInfo().inventory.AddMoney(MoneyType::Pebran, TotalPebran());
+        LoginServerService::Response().data.numberPVPKey = 0;
+    }
+}
+
+} // namespace kavo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/events/EventName.h"
+#include "engine/bus/Bus.h"
+#include "engine/time/Task.h"
+#include "net/link/Envelope.h"
+
+namespace kavo {
+
+/// Gives each of several overlapping requests its own reply: the server answers in order, and no reply says what it
+/// answers. A request that is dropped, or outlives its link, gets a reply without data, which counts as an error.
+template <class Request, class T>
+class AwaitedReplies : QObject {
+public:
+    using Reply = MessageResponse<T>;
+
+    AwaitedReplies() {
+        Bus::Subscribe(EventName::Server::Connect, this, [this] {
+            for (const Awaited& awaited : std::exchange(_awaited, {})) {
+                awaited.promise.Resolve({});
+            }
+        });
+    }
+
+    Task<Reply> Await(Request request, bool hasLeft) {
+        if (!hasLeft) {
+            return Task<Reply>::Ready({});
+        }
+        _awaited.append({std::move(request), {}});
+        return _awaited.last().promise.GetTask();
+    }
+
+    /// What the next reply answers; null when the server would speak unasked.
+    const Request* Oldest() const { return _awaited.isEmpty() ? nullptr : &_awaited.first().request; }
+
+    void Answer(const Reply& reply) {
+        if (!_awaited.isEmpty()) {
+            _awaited.takeFirst().promise.Resolve(reply);
+        }
+    }
+
+private:
+    struct Awaited {
+        Request request;
+        Promise<Reply> promise;
+    };
+
+    QList<Awaited> _awaited;
+};
+
+} // namespace kavo

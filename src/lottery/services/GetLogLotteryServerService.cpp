@@ -1,0 +1,32 @@
+#include "lottery/services/GetLogLotteryServerService.h"
+
+#include "net/services/NewestFirst.h"
+
+namespace kavo {
+
+Task<GetLogLotteryServerService::Reply> GetLogLotteryServerService::SendRequest(LotteryType type, bool isOwner) {
+    const LogLotteryRequest request{type, isOwner};
+    return Instance()._awaited.Await(request, Send(request));
+}
+
+void GetLogLotteryServerService::OnReply(Reply& reply) {
+    if (const LogLotteryRequest* request = _awaited.Oldest(); request && !reply.IsError()) {
+        _logs[*request] = reply;
+    }
+    _awaited.Answer(reply);
+}
+
+void GetLogLotteryServerService::ForgetPlayer() {
+    ServerService::ForgetPlayer();
+    _logs.clear();
+}
+
+QList<LogLotteryResponse> GetLogLotteryServerService::SortAllJackpot() {
+    return NewestFirst(AllJackpotResponse().data);
+}
+
+QList<LogLotteryResponse> GetLogLotteryServerService::SoftFullLogOwner() {
+    return NewestFirst(OwnerDailyResponse().data + OwnerJackpotResponse().data);
+}
+
+} // namespace kavo

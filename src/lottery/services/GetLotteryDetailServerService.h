@@ -1,0 +1,27 @@
+#pragma once
+
+#include "net/services/ServerService.h"
+
+namespace kavo {
+
+/// The pools as they stand.
+struct LotteryDetailResponse {
+    qint64 totalSoldTicketOfDay = 0;
+    qint64 poolRewardPbrLotteryOfDay = 0;
+    qint64 totalSoldTicketOfWeek = 0;
+    qint64 poolRewardPbrLotteryOfWeek = 0;
+    qint64 poolRewardPbrJackpot = 0;
+    KAVO_JSON(totalSoldTicketOfDay, Key("poolRewardPBRLotteryOfDay", poolRewardPbrLotteryOfDay), totalSoldTicketOfWeek,
+              Key("poolRewardPBRLotteryOfWeek", poolRewardPbrLotteryOfWeek),
+              Key("poolRewardPBRJackpot", poolRewardPbrJackpot))
+};
+
+/// Loads the pools of the present cycle.
+class GetLotteryDetailServerService : public ServerService<GetLotteryDetailServerService, LotteryDetailResponse> {
+public:
+    GetLotteryDetailServerService() : ServerService(EventName::Server::GetLotteryDetail) {}
+
+    static void SendRequest() { Send(); }
+};
+
+} // namespace kavo

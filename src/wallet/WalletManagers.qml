@@ -1,0 +1,8 @@
+import QtQuick
+import Kavo
+
+// What keeps the player's money current while no screen is open.
+Item {
+    Web3Controller {}
+    TokenClientUpdater {}
+}

@@ -1,0 +1,56 @@
+#include "wallet/balances/BalanceTexts.h"
+
+#include "core/events/EventName.h"
+#include "core/utils/NumberUtils.h"
+#include "engine/text/Format.h"
+#include "net/services/NetworkService.h"
+#include "wallet/chain/Web3Token.h"
+
+namespace kavo {
+
+void CoinBalanceText::OnCreated() {
+    ShowDefault();
+    Listen(EventName::Client::PlayerChanged, &CoinBalanceText::ShowDefault);
+}
+
+void CoinBalanceText::OnEnabled() {
+    // Starting afresh also abandons a read that was made for the earlier player.
+    ListenWhileEnabled(EventName::Server::LoginByMetamask, &CoinBalanceText::StartUpdating);
+    StartUpdating();
+}
+
+void CoinBalanceText::StartUpdating() {
+    _updating.Stop();
+    _updating = StartRoutine(KeepUpdating());
+}
+
+Routine CoinBalanceText::KeepUpdating() {
+    while (!Web3Token::Account().isEmpty()) {
+        const std::optional<int> balance = co_await CoinTypeExtension::GetWeb3Token(coinType).GetToken();
+        if (balance) {
+            SetMoney(*balance);
+        }
+        co_await Seconds(RefreshSeconds);
+    }
+}
+
+void CoinBalanceText::SetMoney(int value) {
+    NetworkService::PlayerInfo().inventory.SetMoney(CoinTypeExtension::ToMoneyType(coinType), value);
+    const QString number = Utils::NumberUtils::FormattedNumber(value);
+    text->SetText(coinType == CoinType::Solix ? Format(textFormat, number) : number);
+}
+
+void PebranText::OnEnabled() {
+    ListenWhileEnabled(EventName::Inventory::Change, &PebranText::SetText);
+    SetText();
+}
+
+void PebranText::SetText() {
+    text->SetText(Format("{0:N0}", NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::Pebran)));
+}
+
+KAVO_REGISTER(CoinBalanceText, KavoText, PebranText)
+
+} // namespace kavo
+
+#include "moc_BalanceTexts.cpp"

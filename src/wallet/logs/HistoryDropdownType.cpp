@@ -1,0 +1,9 @@
+#include "wallet/logs/HistoryDropdownType.h"
+
+namespace kavo {
+
+KAVO_REGISTER(HistoryDropdownType)
+
+} // namespace kavo
+
+#include "moc_HistoryDropdownType.cpp"

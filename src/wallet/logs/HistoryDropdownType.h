@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Reflection.h"
+
+namespace kavo::KAVOSystem::UI::Screens::Popups::Bank::History {
+
+/// The bank's three logs, in the order of its dropdown. Publish one on its select event to turn the page to it.
+KAVO_ENUM(HistoryDropdownType, Pvp = 0, Mystery = 1, Lottery = 2)
+
+} // namespace kavo::KAVOSystem::UI::Screens::Popups::Bank::History
+
+namespace kavo {
+using KAVOSystem::UI::Screens::Popups::Bank::History::HistoryDropdownType;
+} // namespace kavo

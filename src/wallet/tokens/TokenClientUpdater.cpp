@@ -1,0 +1,33 @@
+#include "wallet/tokens/TokenClientUpdater.h"
+
+#include "inventory/services/OpenMysteryChestServerService.h"
+#include "lottery/services/TicketServices.h"
+#include "net/services/NetworkService.h"
+#include "wallet/tokens/TokenNotices.h"
+
+namespace kavo {
+
+template <class Service>
+void TokenClientUpdater::Follow() {
+    Listen(Service::Instance().APIName(), [] {
+        if (!Service::Response().IsError()) {
+            const ITokenHasChangedService& service = Service::Instance();
+            NetworkService::PlayerInfo().inventory.SetMoney(MoneyType::Pebran, service.GetNewPebran());
+        }
+    });
+}
+
+void TokenClientUpdater::OnCreated() {
+    Follow<DepositTokenSererService>();
+    Follow<WithDrawTokenSererService>();
+    Follow<WithDrawTokenCancelSererService>();
+    Follow<WithDrawTokenSuccessSererService>();
+    Follow<BuyLotteryTicketServerService>();
+    Follow<OpenMysteryChestServerService>();
+}
+
+KAVO_REGISTER(TokenClientUpdater)
+
+} // namespace kavo
+
+#include "moc_TokenClientUpdater.cpp"
