@@ -24,4 +24,5 @@ Item {
     Permissions {}
 
     WalletManagers {}
+    HeroManagers {}
 }

@@ -19,7 +19,8 @@ Item {
                 objectsToInstantiate: [
                     Component { Item { GameAudio {} } },
                     Component { Backdrop {} },
-                    Component { Managers {} }
+                    Component { Managers {} },
+                    Component { HeroModelLayer {} }
                 ]
             }
         ]

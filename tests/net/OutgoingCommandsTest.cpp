@@ -4,6 +4,8 @@
 #include "inventory/services/LuckyPointServices.h"
 #include "inventory/services/OpenMysteryChestServerService.h"
 #include "inventory/services/PvpKeyServices.h"
+#include "heroes/restore/RestoreHeroLevelServerService.h"
+#include "heroes/team/TeamServices.h"
 #include "login/account/GenNoneCodeServerService.h"
 #include "login/account/LoginByPasswordServerService.h"
 #include "login/account/LoginServerService.h"
@@ -48,6 +50,16 @@ const OutgoingCommand OutgoingCommands[] = {
     {R"({"id":"JOIN_ARENA"})", [] { MessageSender().SendMessage(); }},
 
     // Heroes
+    {R"({"data":{"gameMode":"PVE"},"id":"GET_LIST_HERO"})", [] { Roster().SendRequest(GameMode::PVE); }},
+    {R"({"data":{"heroIds":[312251124121,5],"gameMode":"PVP"},"id":"SELECT_TEAM_HERO"})",
+     [] { SelectHeroServerService::SendRequest({312251124121, 5}, BattleMode::PvP); }},
+    {R"({"data":{"heroIds":[5],"gameMode":"PVE"},"id":"SELECT_TEAM_HERO"})",
+     [] { SelectHeroServerService::SendRequest({5}, BattleMode::None); }},
+    {R"({"data":{"heroIds":[],"gameMode":"PVE"},"id":"SELECT_TEAM_HERO"})", SelectHeroServerService::SendRequestEmpty},
+    {R"({"data":{"heroIds":[5,6],"gameMode":"PVP"},"id":"CALCULATE_HERO_TEAM_POWER"})",
+     [] { CalculateHeroTeamPowerServerService::SendRequest({5, 6}, GameMode::PVP); }},
+    {R"({"data":{"restoredLevel":15,"heroId":312251124121},"id":"RESTORE_HERO_LEVEL"})",
+     [] { RestoreHeroLevelServerService::SendRequest({15, 312251124121}); }},
 
     // Battles
 

@@ -4,6 +4,7 @@
 #include "heroes/record/HeroConfigs.h"
 #include "heroes/record/HeroID.h"
 #include "heroes/record/TeamSlots.h"
+#include "net/config/LoadGameConfigServerService.h"
 
 namespace kavo::HeroResponseUtils {
 namespace {
@@ -60,6 +61,24 @@ int GetRealHeroExp(const HeroResponse& hero) {
         return static_cast<int>(remainder);
     }
     return hero.exp >= 2 ? hero.expToUpLevel : 0;
+}
+
+HeroResponse& AddFakeExp(HeroResponse& hero, int expAdd) {
+    const qint64 levelSize = hero.expToUpLevel;
+    if (levelSize <= 0) {
+        return hero;
+    }
+    const qint64 exp = qint64{GetRealHeroExp(hero)} + expAdd;
+    if (exp < levelSize) {
+        hero.exp = Saturate<int>(exp);
+        return hero;
+    }
+    const int listedCap = GameConfig().levelCapacityStar.GetMaxLevelAtStar(hero.star);
+    const int cap = listedCap > 0 ? listedCap : hero.level;
+    const qint64 level = hero.level + exp / levelSize;
+    hero.level = static_cast<int>(std::min<qint64>(level, cap));
+    hero.exp = static_cast<int>(level > cap ? levelSize : exp % levelSize);
+    return hero;
 }
 
 HeroResponse GetHeroInfo(const HeroList& heroes, qint64 id) {

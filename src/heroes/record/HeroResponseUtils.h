@@ -22,6 +22,8 @@ int GetBreedingTime(const HeroResponse& hero);
 
 /// The experience that a bar shows. An exact multiple of the level's size is a full bar, not an empty one.
 int GetRealHeroExp(const HeroResponse& hero);
+/// Previews gained experience until the server's next roster. A hero whose star has no level cap stays at its level.
+HeroResponse& AddFakeExp(HeroResponse& hero, int expAdd);
 
 /// The first record with that id, else one built from the id. For the player's own heroes the roster's is faster.
 HeroResponse GetHeroInfo(const HeroList& heroes, qint64 id);

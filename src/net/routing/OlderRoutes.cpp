@@ -1,6 +1,8 @@
 #include "net/routing/OlderRoutes.h"
 
 #include "inventory/services/PvpKeyServices.h"
+#include "heroes/restore/RestoreHeroLevelServerService.h"
+#include "heroes/team/TeamServices.h"
 #include "login/account/GenNoneCodeServerService.h"
 #include "login/account/LoginServerService.h"
 #include "login/account/SetPasswordServerService.h"
@@ -64,6 +66,10 @@ const QHash<QString, PayloadReader>& OlderRoutes() {
         {Server::UpdateEnergy, EnergyUnlessRefused},
 
         // Heroes
+        {Server::GetListHero, [](const ServerFrame& frame) { return Roster().DeserializeResponseData(frame); }},
+        {Server::SelectTeamHero, DataOf(services.selectHero)},
+        {Server::CalculateHeroTeamPower, DataOf(services.calculateHeroTeamPower)},
+        {Server::RestoreHeroLevel, DataOf(services.restoreHeroLevel)},
         {Server::HeroHasChanged, [](const ServerFrame&) { return QString(); }},
 
         // Battles

@@ -1,5 +1,6 @@
 #include "net/routing/ServiceActivator.h"
 
+#include "heroes/roster/SelectHeroClientService.h"
 #include "net/services/ClientService.h"
 #include "wallet/piggybank/RewardDayServices.h"
 
@@ -11,6 +12,7 @@ void ServiceActivator::OnCreated() {
         &ViewRewardDateDetailClientService::Instance(),
 
         // Heroes
+        &SelectHeroClientService::Instance(),
     };
     for (IService* service : services) {
         service->Active();

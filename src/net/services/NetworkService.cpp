@@ -1,5 +1,6 @@
 #include "net/services/NetworkService.h"
 
+#include "heroes/roster/GetHeroListServerService.h"
 #include "login/account/GenNoneCodeServerService.h"
 #include "login/account/LoginServerService.h"
 #include "net/config/LoadGameConfigServerService.h"
@@ -24,7 +25,8 @@ bool NetworkService::HasServerConfig() {
 }
 
 std::optional<int> NetworkService::MainHeroStar() {
-    return std::nullopt;
+    const std::optional<HeroResponse> mainHero = HeroResponseUtils::GetMainHero(Roster().Team());
+    return mainHero ? std::optional(mainHero->star) : std::nullopt;
 }
 
 void NetworkService::OnLogin() {

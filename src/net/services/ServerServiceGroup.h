@@ -21,6 +21,10 @@ struct ServerServiceGroup {
     ServiceRef<class SetPasswordServerService> setPassword;
 
     // Heroes
+    ServiceRef<class GetHeroListServerService> getHeroList;
+    ServiceRef<class SelectHeroServerService> selectHero;
+    ServiceRef<class CalculateHeroTeamPowerServerService> calculateHeroTeamPower;
+    ServiceRef<class RestoreHeroLevelServerService> restoreHeroLevel;
 
     // Battles
 

@@ -1,0 +1,8 @@
+import QtQuick
+import Kavo
+
+// What the heroes need for the whole run, with or without a screen.
+Item {
+    HeroListClientUpdater {}
+    HeroResources {}
+}

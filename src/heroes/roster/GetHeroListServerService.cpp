@@ -1,0 +1,138 @@
+#include "heroes/roster/GetHeroListServerService.h"
+
+#include "core/utils/KLogger.h"
+#include "engine/core/Saturate.h"
+#include "engine/text/Format.h"
+#include "heroes/record/HeroID.h"
+#include "net/routing/ErrorCase.h"
+
+namespace kavo {
+namespace {
+
+/// What the display order compares, worked out once for each hero. The smaller key comes first.
+struct DisplayKey {
+    qint64 rarity;
+    qint64 level;
+    qint64 exp;
+    qint64 id;
+    qsizetype place;
+
+    DisplayKey(const HeroResponse& hero, qsizetype at)
+        : rarity(-qint64{hero.rarity}), level(-qint64{hero.level}),
+          exp(-qint64{HeroResponseUtils::GetRealHeroExp(hero)}), id(HeroResponseUtils::GetID(hero)), place(at) {}
+
+    auto operator<=>(const DisplayKey&) const = default;
+};
+
+} // namespace
+
+void GetHeroListServerService::SendRequest(GameMode mode) {
+    Instance()._battleMode = mode == GameMode::PVP ? BattleMode::PvP : BattleMode::PvE;
+    Send(GetListByBattleMode{mode});
+}
+
+const HeroList& GetHeroListServerService::DeserializeResponseData(const ServerFrame& frame) {
+    DeserializeResponseMessage(frame);
+    return _displayed;
+}
+
+void GetHeroListServerService::OnReply(Reply& reply) {
+    // Any other refusal says nothing about the heroes, and an emptied roster would cost the team and the avatar.
+    if (reply.error.isEmpty() || ErrorCaseSignal::GetErrorCase(reply.error) == ErrorCase::HeroListEmpty) {
+        for (HeroResponse& hero : reply.data) {
+            if (HeroResponseUtils::GetState(hero) == HeroState::Breeding) {
+                hero.breeding = SaturatingAdd(hero.breeding, -1);
+            }
+        }
+        _full = reply.data;
+        SortHeroList();
+        serverTeam = HeroResponseUtils::GetStandardBattleHeroId(_team);
+        serverTeam.removeAll(0);
+    }
+    KLogger::LogLog(Format("<color=green>hero select mode => {0}</color>", EnumName(_battleMode)));
+    Bus::Emit(EventName::Client::Battle::BattleMode, _battleMode);
+}
+
+void GetHeroListServerService::ForgetPlayer() {
+    ServerService::ForgetPlayer();
+    _full.reset();
+    serverTeam.clear();
+    SortHeroList();
+}
+
+void GetHeroListServerService::SortHeroList() {
+    const HeroList full = _full.value_or(HeroList());
+    std::vector<DisplayKey> keys;
+    keys.reserve(full.size());
+    for (qsizetype place = 0; place < full.size(); ++place) {
+        if (HeroStateShowInClient().contains(HeroResponseUtils::GetState(full[place]))) {
+            keys.emplace_back(full[place], place);
+        }
+    }
+    std::ranges::sort(keys);
+
+    _displayed.clear();
+    _displayedIds.clear();
+    _places.clear();
+    _displayed.reserve(std::ssize(keys));
+    _places.reserve(std::ssize(keys));
+    for (const DisplayKey& key : keys) {
+        if (!_places.contains(key.id)) {
+            _places.insert(key.id, _displayed.size());
+        }
+        _displayed.append(full[key.place]);
+        _displayedIds.append(key.id);
+    }
+    _team = HeroResponseUtils::GetSelectedHeroes(_displayed);
+}
+
+void GetHeroListServerService::EmitEventUpdate() {
+    SortHeroList();
+    Bus::Emit(EventName::Server::GetListHero, _displayed);
+}
+
+HeroResponse GetHeroListServerService::GetHeroInfo(qint64 id) const {
+    const auto place = _places.constFind(id);
+    return place == _places.cend() ? HeroResponse(id) : _displayed[*place];
+}
+
+qint64 GetHeroListServerService::GetHeroAvatarId() const {
+    return _displayedIds.value(0, HeroID::DEFAULT_HERO_ID);
+}
+
+HeroResponse GetHeroListServerService::GetHeroPvpInfo(HeroResponse hero) {
+    hero.star = PvpStar;
+    for (HeroResponse::BodyPart& part : hero.bodyParts) {
+        part.level = 1;
+    }
+    if (hero.level > PvpLevel) {
+        hero.level = PvpLevel;
+        hero.exp = hero.expToUpLevel;
+    }
+    return hero;
+}
+
+void GetHeroListServerService::AddHero(const HeroResponse& hero) {
+    _full = _full.value_or(HeroList()) + HeroList{hero};
+    EmitEventUpdate();
+}
+
+void GetHeroListServerService::ModifyHeroes(const HeroList& heroes) {
+    for (const HeroResponse& hero : _full ? heroes : HeroList()) {
+        const auto kept = std::ranges::find(*_full, HeroResponseUtils::GetID(hero), HeroResponseUtils::GetID);
+        if (kept != _full->end()) {
+            *kept = hero;
+        }
+    }
+    EmitEventUpdate();
+}
+
+GameMode GetGameMode() {
+    return ToGameMode(Bus::DataOr(EventName::Client::Battle::BattleMode, BattleMode::None));
+}
+
+GameMode ToGameMode(BattleMode mode) {
+    return mode == BattleMode::PvP ? GameMode::PVP : GameMode::PVE;
+}
+
+} // namespace kavo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "battle/BattleMode.h"
+#include "heroes/record/HeroResponseUtils.h"
+#include "heroes/record/TeamSlots.h"
+#include "net/services/ServerService.h"
+
+namespace kavo {
+
+struct GetListByBattleMode {
+    GameMode gameMode{};
+    KAVO_JSON(gameMode)
+};
+
+/// The states of the heroes that the player gets to see.
+struct HeroStateShowInClientConfig {
+    QList<HeroState> heroStateShowInClient{HeroState::Free, HeroState::Bought, HeroState::Breeding,
+                                           HeroState::ActiveTree};
+};
+
+/// The roster: asks for the player's heroes and keeps them. Every local edit is published as "GET_LIST_HERO", as a
+/// reply is. Unless it says otherwise, a query is about the displayed heroes, and one by id costs a single look-up.
+class GetHeroListServerService : public ServerService<GetHeroListServerService, HeroList>, public TeamSlots {
+public:
+    static constexpr int PvpLevel = 8;
+    static constexpr int PvpStar = 1;
+
+    GetHeroListServerService() : ServerService(EventName::Server::GetListHero) {}
+
+    static void SendRequest(GameMode mode);
+    const HeroList& DeserializeResponseData(const ServerFrame& frame);
+
+    /// The displayed heroes: the rarest, highest and most experienced first.
+    const HeroList& HeroResponses() const { return _displayed; }
+    const HeroIds& Ids() const { return _displayedIds; }
+    /// All heroes in the server's order; none until it has sent them.
+    const std::optional<HeroList>& HeroResponsesFull() const { return _full; }
+    const QList<HeroState>& HeroStateShowInClient() const { return heroStateShowInClientConfig.heroStateShowInClient; }
+
+    bool HasHeroes() const { return !_displayed.isEmpty(); }
+    bool ContainHero(qint64 id) const { return _places.contains(id); }
+    /// A record built from the id when there is no such hero.
+    HeroResponse GetHeroInfo(qint64 id) const;
+    /// In slot order.
+    const HeroList& Team() const { return _team; }
+    qint64 GetHeroAvatarId() const;
+
+    /// The hero as PvP levels it.
+    static HeroResponse GetHeroPvpInfo(HeroResponse hero);
+
+    void AddHero(const HeroResponse& hero);
+    /// Each record replaces the one with its id, if there is one.
+    void ModifyHero(const HeroResponse& hero) { ModifyHeroes({hero}); }
+    void ModifyHeroes(const HeroList& heroes);
+
+    HeroStateShowInClientConfig heroStateShowInClientConfig;
+    /// The ids of the team that the server last reported or was last sent, without empty slots.
+    HeroIds serverTeam;
+
+private:
+    void OnReply(Reply& reply) override;
+    void ForgetPlayer() override;
+    void SortHeroList();
+    void EmitEventUpdate();
+
+    std::optional<HeroList> _full;
+    HeroList _displayed;
+    HeroIds _displayedIds;
+    QHash<qint64, qsizetype> _places;
+    HeroList _team;
+    BattleMode _battleMode = BattleMode::PvP;
+};
+
+inline GetHeroListServerService& Roster() {
+    return GetHeroListServerService::Instance();
+}
+
+/// The bus data "BattleMode" in the server's terms: PVE unless it is PvP.
+GameMode GetGameMode();
+GameMode ToGameMode(BattleMode mode);
+
+} // namespace kavo
