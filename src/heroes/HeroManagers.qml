@@ -3,6 +3,6 @@ import Kavo
 
 // What the heroes need for the whole run, with or without a screen.
 Item {
-    HeroListClientUpdater {}
+    HeroListClientUpdater { toastDataSet: Toasts }
     HeroResources {}
 }

@@ -14,7 +14,10 @@ void ReloadRoster() {
 } // namespace
 
 void HeroListClientUpdater::OnCreated() {
-    Listen(EventName::Server::HeroHasChanged, ReloadRoster);
+    Listen(EventName::Server::HeroHasChanged, [this] {
+        toastDataSet->heroHasChanged->Show();
+        ReloadRoster();
+    });
     Listen(EventName::Server::EndGame, ReloadRoster);
     Listen(EventName::Server::RestoreHeroLevel, [] {
         if (!RestoreHeroLevelServerService::Response().IsError()) {

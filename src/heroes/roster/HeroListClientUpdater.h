@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/feedback/ToastData.h"
 
 #ifndef Q_MOC_RUN
 #include "battle/BattleMode.h"
@@ -11,6 +12,7 @@ namespace kavo {
 /// Reloads or edits the roster whenever the server signals that heroes have changed.
 class HeroListClientUpdater : public Component {
     KAVO_COMPONENT
+    KAVO_REF(OridaneToastDataSet, toastDataSet)
 
 private:
     void OnCreated() override;
