@@ -1,8 +1,8 @@
 #include "net/routing/OlderRoutes.h"
 
-#include "inventory/services/PvpKeyServices.h"
 #include "heroes/restore/RestoreHeroLevelServerService.h"
 #include "heroes/team/TeamServices.h"
+#include "inventory/services/PvpKeyServices.h"
 #include "login/account/GenNoneCodeServerService.h"
 #include "login/account/LoginServerService.h"
 #include "login/account/SetPasswordServerService.h"
