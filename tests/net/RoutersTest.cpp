@@ -61,6 +61,20 @@ TEST_F(RoutersTest, AMistypedReplyIsAnErrorThatEndsTheWait) {
     EXPECT_FALSE(IsWaitPanelUp());
 }
 
+TEST_F(RoutersTest, AWonLotteryIsHeldUntilTheScreensAllowIt) {
+    const QByteArray win = R"({"id":"WIN_LOTTERY","data":{}})";
+    Record({"WIN_LOTTERY", "ShowWinner"});
+    Receive(win);
+    Bus::Emit("AllowLottery", false);
+    Receive(win);
+    EXPECT_TRUE(heard.isEmpty());
+
+    Bus::Emit("AllowLottery", true);
+    Bus::Emit("AllowLottery", true);
+    Receive(win);
+    EXPECT_THAT(heard, testing::ElementsAre("ShowWinner", "WIN_LOTTERY"));
+}
+
 TEST_F(RoutersTest, QueuedCommandsRunOnceBetweenTheEventAndItsErrors) {
     struct EmitCommand : ICommand {
         void Execute() override { Bus::Emit("command"); }
