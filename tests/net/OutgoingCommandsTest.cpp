@@ -19,6 +19,9 @@
 #include "net/link/WebSocketController.h"
 #include "net/services/GetLatestClientReleaseServerService.h"
 #include "support/OnlineTest.h"
+#include "trees/services/GetListTreeServerService.h"
+#include "trees/services/TreeActivationServices.h"
+#include "trees/services/TreeCareServices.h"
 #include "wallet/logs/GetLogPvpServerService.h"
 #include "wallet/piggybank/GetRewardHistoryAllServerService.h"
 #include "wallet/piggybank/RewardDayServices.h"
@@ -92,6 +95,16 @@ const OutgoingCommand OutgoingCommands[] = {
      [] { GetLogLotteryServerService::SendRequest(LotteryType::DAILY, true); }},
 
     // Trees
+    {R"({"id":"GET_LIST_TREE"})", GetListTreeServerService::SendRequest},
+    {R"({"data":{"treeId":7,"heroIds":[112131415152]},"id":"ACTIVE_TREE"})",
+     [] { ActiveTreeServerService::SendRequest({7, {112131415152}}); }},
+    {R"({"data":{"treeId":7},"id":"INACTIVE_TREE"})", [] { InactiveTreeServerService::SendRequest({7}); }},
+    {R"({"data":{"treeId":7,"currency":"Pebran","wateringNumber":3},"id":"WATERING_TREE"})",
+     [] { WateringTreeServerService::SendRequest({7, MoneyType::Pebran, 3}); }},
+    {R"({"data":{"treeId":7,"currency":"VeKo","fertilizingNumber":0},"id":"FERTILIZING_TREE"})",
+     [] { FertilizingTreeServerService::SendRequest({7, MoneyType::VeKo, 0}); }},
+    {R"({"data":{"treeId":7},"id":"RESTORE_DYING_TREE"})", [] { RestoreDyingTreeServerService::SendRequest({7}); }},
+    {R"({"data":{"treeId":7},"id":"HARVEST_TREE_FRUIT"})", [] { HarvestTreeFruitServerService::SendRequest({7}); }},
 
     // Energy and nation
 

@@ -21,6 +21,10 @@ void TimeManager::SetSeconds(int seconds) {
     _second = (seconds % SECOND_PER_DAY + SECOND_PER_DAY) % SECOND_PER_DAY;
 }
 
+QDateTime TimeManager::ServerNow() const {
+    return Clock::UtcNow().addMSecs(_serverLeadMilliseconds);
+}
+
 void TimeManager::SetBehind(const QDateTime& now) {
     SetSeconds(ConvertDateTimeToSecond(now) - SECOND_DELAY);
 }
@@ -28,6 +32,7 @@ void TimeManager::SetBehind(const QDateTime& now) {
 void TimeManager::SetServerSeconds() {
     if (NetworkService::HasServerConfig()) {
         _serverTime = ConvertStringToDateTime(GameConfig().serverTime);
+        _serverLeadMilliseconds = _serverTime == ZeroDate() ? 0 : Clock::UtcNow().msecsTo(_serverTime);
         SetBehind(_serverTime);
     }
 }

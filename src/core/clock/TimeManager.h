@@ -29,6 +29,8 @@ class TimeManager : public Singleton<TimeManager> {
     void SetSeconds(int seconds);
     /// As the last game configuration gave it; it does not advance.
     const QDateTime& ServerTime() const { return _serverTime; }
+    /// That time as it has advanced since, without the lag; the device's own until a configuration gives one.
+    QDateTime ServerNow() const;
 
     /// Calls `method` with the second of the day, now and at every tick, until it is removed or `owner` is destroyed.
     template <class Owner, class Method>
@@ -87,6 +89,7 @@ private:
 
     int _second = 0;
     QDateTime _serverTime = ZeroDate();
+    qint64 _serverLeadMilliseconds = 0;
     /// The wall clock's second of the minute at the last tick.
     int _time = -1;
     QList<Listener> _updateTimeEvents;

@@ -13,6 +13,10 @@
 #include "lottery/services/WinLotteryServerService.h"
 #include "net/services/GetLatestClientReleaseServerService.h"
 #include "net/services/ServerMaintainServerService.h"
+#include "trees/services/GetListTreeServerService.h"
+#include "trees/services/TreeActivationServices.h"
+#include "trees/services/TreeCareServices.h"
+#include "trees/services/TreeNoticeServices.h"
 #include "wallet/logs/GetLogPvpServerService.h"
 
 namespace kavo {
@@ -46,6 +50,15 @@ NetworkAPIConfig::NetworkAPIConfig() {
         &WinLotteryServerService::Instance(),
 
         // Trees
+        &GetListTreeServerService::Instance(),
+        &ActiveTreeServerService::Instance(),
+        &InactiveTreeServerService::Instance(),
+        &WateringTreeServerService::Instance(),
+        &FertilizingTreeServerService::Instance(),
+        &RestoreDyingTreeServerService::Instance(),
+        &HarvestTreeFruitServerService::Instance(),
+        &TreeHasChangedServerService::Instance(),
+        &BuyTreeCancelServerService::Instance(),
 
         // Energy and nation
 
