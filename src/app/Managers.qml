@@ -20,9 +20,10 @@ Item {
     DisconnectHandler {}
     ConnectionMaintainer {}
 
-    // Login
-    Permissions {}
-
+    LoginManagers {}
     WalletManagers {}
     HeroManagers {}
+
+    // Refusals that nothing else shows
+    RefusalToast { commands: ["UPGRADE_ENERGY_CAPACITY"] }
 }

@@ -20,7 +20,8 @@ Item {
                     Component { Item { GameAudio {} } },
                     Component { Backdrop {} },
                     Component { Managers {} },
-                    Component { HeroModelLayer {} }
+                    Component { HeroModelLayer {} },
+                    Component { ScreenFlow {} }
                 ]
             }
         ]

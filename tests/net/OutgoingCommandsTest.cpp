@@ -1,3 +1,4 @@
+#include "energy/capacity/UpgradeEnergyServerService.h"
 #include "heroes/restore/RestoreHeroLevelServerService.h"
 #include "heroes/team/TeamServices.h"
 #include "inventory/services/CalculateMysteryChestRateServerService.h"
@@ -14,6 +15,7 @@
 #include "lottery/services/GetLotteryDetailServerService.h"
 #include "lottery/services/GetLotteryResultByDateServerService.h"
 #include "lottery/services/TicketServices.h"
+#include "nation/SetNationServerService.h"
 #include "net/config/LoadGameConfigServerService.h"
 #include "net/link/MessageSender.h"
 #include "net/link/WebSocketController.h"
@@ -107,6 +109,9 @@ const OutgoingCommand OutgoingCommands[] = {
     {R"({"data":{"treeId":7},"id":"HARVEST_TREE_FRUIT"})", [] { HarvestTreeFruitServerService::SendRequest({7}); }},
 
     // Energy and nation
+    {R"({"data":{"currency":"VEKO"},"id":"UPGRADE_ENERGY_CAPACITY"})",
+     [] { UpgradeEnergyServerService::SendRequest(MoneyType::VeKo); }},
+    {R"({"data":{"nationCode":"JP"},"id":"SET_NATION"})", [] { SetNationServerService::SendRequest({"JP"}); }},
 
     // Wallet
     {R"({"id":"GET_REWARD_HISTORY_ALL"})", GetRewardHistoryAllServerService::SendRequest},

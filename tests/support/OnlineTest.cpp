@@ -6,7 +6,6 @@
 #include "engine/time/Clock.h"
 #include "login/account/LoginByPasswordServerService.h"
 #include "login/account/LoginServerService.h"
-#include "net/config/LoadGameConfigServerService.h"
 #include "net/link/WebSocketController.h"
 
 #include <QDeadlineTimer>
@@ -54,11 +53,6 @@ void OnlineTest::LogIn(const QString& name) {
     LoginByPasswordServerService::SendRequest(LoginByHashMasterPasswordRequest(name, "secret"));
     Settle();
     ASSERT_TRUE(LoginServerService::IsLoggedIn()) << LoginServerService::Response().error.toStdString();
-    if (box.Received(EventName::Server::LoadGameConfig).size() <
-        box.Received(EventName::Server::LoginByPassword).size()) {
-        LoadGameConfigServerService::SendRequest();
-        Settle();
-    }
 }
 
 void OnlineTest::Step() {

@@ -1,5 +1,6 @@
 #include "net/routing/NetworkAPIConfig.h"
 
+#include "energy/capacity/UpgradeEnergyServerService.h"
 #include "inventory/services/CalculateMysteryChestRateServerService.h"
 #include "inventory/services/GetLogMysteryChestServerService.h"
 #include "inventory/services/LoadInventoryServerService.h"
@@ -61,6 +62,7 @@ NetworkAPIConfig::NetworkAPIConfig() {
         &BuyTreeCancelServerService::Instance(),
 
         // Energy and nation
+        &UpgradeEnergyServerService::Instance(),
 
         // Wallet
         &GetLogPvpServerService::Instance(),

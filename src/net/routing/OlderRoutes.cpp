@@ -7,6 +7,7 @@
 #include "login/account/LoginServerService.h"
 #include "login/account/SetPasswordServerService.h"
 #include "lottery/services/TicketServices.h"
+#include "nation/SetNationServerService.h"
 #include "net/config/LoadGameConfigServerService.h"
 #include "net/routing/ServerNotices.h"
 #include "net/services/ServerServiceGroup.h"
@@ -88,6 +89,7 @@ const QHash<QString, PayloadReader>& OlderRoutes() {
         // Trees
 
         // Energy and nation
+        {Server::SetNation, DataOf(services.setNation)},
 
         // Wallet
         {Server::DepositToken, DataOf(services.depositToken)},

@@ -41,6 +41,7 @@ struct ServerServiceGroup {
     // Trees
 
     // Energy and nation
+    ServiceRef<class SetNationServerService> setNation;
 
     // Wallet
     ServiceRef<class DepositTokenSererService> depositToken;

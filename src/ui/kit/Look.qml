@@ -56,6 +56,10 @@ QtObject {
     readonly property int outline: 3
     readonly property int rowRadius: 14
     readonly property int cardRadius: 18
+    // A navigator's pages, and the column of tabs beside them.
+    readonly property int pageWidth: 840
+    readonly property int pageHeight: 580
+    readonly property int pageTabsWidth: 212
 
     // QML animations count milliseconds; clips and tweens count seconds.
     readonly property int pressMs: 60

@@ -1,0 +1,89 @@
+#include "app/flow/UIFlowConfig.h"
+
+#include "engine/platform/Application.h"
+#include "login/account/LoginServerService.h"
+#include "net/routing/ErrorCase.h"
+#include "net/routing/NetworkApiManager.h"
+#include "net/services/GetLatestClientReleaseServerService.h"
+#include "wallet/piggybank/GetRewardHistoryAllServerService.h"
+
+namespace kavo {
+
+namespace {
+
+template <class Service>
+bool WasGranted() {
+    return !Service::Response().IsError();
+}
+
+bool IsOutOfVersion() {
+    using Releases = GetLatestClientReleaseServerService;
+    return WasGranted<Releases>() && Releases::GetLatestPlatformOnThisDeviceRelease() != Application::Version();
+}
+
+} // namespace
+
+void UIFlowConfig::RegisterEvents() const {
+    namespace Server = EventName::Server;
+    SendOn(Server::Connect, requests->onConnect);
+    SendOn(Server::Disconnect, requests->onDisconnect);
+    SendOn(Server::Stopped, requests->onDisconnect);
+    SendOn(Server::GetLatestClientRelease, requests->onOutOfVersion, IsOutOfVersion);
+    SendOn(Server::LoginByMetamask, requests->onLoggedIn, WasGranted<LoginServerService>);
+    SendOn(EventName::Client::LoadEssentialData, requests->onEssentialDataLoaded);
+    SendOn(EventName::ScreenEvent::ShowToastPanel, requests->onShowToast);
+    SendWhenGranted(Server::BreedingSuccess, requests->onBreedingSuccess);
+    SendWhenGranted(Server::FusionSuccess, requests->onFusionSuccess);
+    SendWhenGranted(Server::WinLottery, requests->onWinLottery);
+    SendWhenGranted(Server::ConvertPvpKeyToReward, requests->onConvertKeyPvp);
+    SendWhenGranted(Server::OpenMysteryChest, requests->onReceivedFormMysteryChest);
+    SendOn(Server::HaveNewTree, requests->onBuyTreeSuccess);
+
+    Bus::Subscribe(Server::OpenMysteryChest, this, [] {
+        if (!NetworkApiManager::IsErrorReply(Server::OpenMysteryChest)) {
+            GetRewardHistoryAllServerService::SendRequest();
+        }
+    });
+    // Every refusal raises the error event, with or without data; the login's own event needs data.
+    Bus::Subscribe(Server::GetErrorEventName(Server::LoginByMetamask), this, [this] { ShowLoginError(); });
+}
+
+void UIFlowConfig::SendOn(const QString& event, const QList<UIRequestAsset*>& list,
+                          std::function<bool()> condition) const {
+    Bus::Subscribe(event, this, [list, condition = std::move(condition)] {
+        if (!condition || condition()) {
+            UIRequestExtension::SendRequest(list);
+        }
+    });
+}
+
+void UIFlowConfig::SendWhenGranted(const QString& command, const QList<UIRequestAsset*>& list) const {
+    SendOn(command, list, [command] { return !NetworkApiManager::IsErrorReply(command); });
+}
+
+void UIFlowConfig::ShowLoginError() const {
+    const QString error = LoginServerService::Response().error;
+    const bool isSameAddress = error.contains(ErrorCaseSignal::SomeOneLoginSameAddress);
+    const bool isLeftToTheForm =
+        error.contains("Invalid Advanced Password") || (!isSameAddress && error.contains("Invalid"));
+    if (WasGranted<LoginServerService>() || isLeftToTheForm) {
+        return;
+    }
+    InfoPopupData2 info = (isSameAddress ? infoDataPreset->loginSameAddress : infoDataPreset->empty)->Data();
+    info.content = error;
+    infoDataPreset->openInfoPopup->SendWith(info);
+}
+
+void UIFlowController::OnCreated() {
+    for (QQmlComponent* frame : std::as_const(flowConfig->frameTemplates)) {
+        // Beside this object rather than on it, so that the frames' layers interleave with the backdrop and the models.
+        Scene::Instantiate(frame, Object()->parentItem());
+    }
+    flowConfig->RegisterEvents();
+}
+
+KAVO_REGISTER(UIFlowRequests, InfoDataPreset, UIFlowConfig, UIFlowController)
+
+} // namespace kavo
+
+#include "moc_UIFlowConfig.cpp"

@@ -1,0 +1,49 @@
+#include "energy/bars/EnergyController.h"
+
+#include "core/clock/TimeManager.h"
+#include "engine/core/Saturate.h"
+#include "net/config/LoadGameConfigServerService.h"
+#include "net/routing/NetworkApiManager.h"
+#include "net/services/NetworkService.h"
+
+namespace kavo {
+
+void EnergyBarUser::UpdateEnergyBar() {
+    if (const EnergyInfo& energy = *NetworkService::PlayerInfo().energyInfo; energy.Capacity() > 0) {
+        energyBar->UpdateView(energy.Current(), energy.Capacity());
+    }
+}
+
+void EnergyController::OnCreated() {
+    textCountdown->SetText({});
+    Listen(EventName::Client::Energy::UpdateEnergy, [this] { UpdateEnergyBar(); });
+}
+
+void EnergyController::OnEnabled() {
+    UpdateEnergyBar();
+    TimeManager::Instance()->AddEvent(this, &EnergyController::UpdateEnergy);
+}
+
+void EnergyController::OnDisabled() {
+    TimeManager::Instance()->RemoveEvent(this, &EnergyController::UpdateEnergy);
+}
+
+void EnergyController::UpdateEnergy(int secondOfDay) {
+    if (const int interval = GameConfig().energyRecoverIntervalSec; interval > 0) {
+        textCountdown->SetText(TimeManager::FormattedSeconds(interval - secondOfDay % interval));
+    }
+}
+
+void EnergyOpenMysteryChestUpdater::OnCreated() {
+    Listen(EventName::Server::OpenMysteryChest, [this] {
+        if (!NetworkApiManager::IsErrorReply(EventName::Server::OpenMysteryChest)) {
+            UpdateEnergyBar();
+        }
+    });
+}
+
+KAVO_REGISTER(EnergyBarUser, EnergyController, EnergyOpenMysteryChestUpdater)
+
+} // namespace kavo
+
+#include "moc_EnergyController.cpp"

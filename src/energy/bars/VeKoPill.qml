@@ -1,0 +1,10 @@
+import QtQuick
+import Kavo
+
+BalancePill {
+    id: pill
+    objectName: "VeKo"
+    icon: "icon/veko"
+
+    VeKoText { text: pill.label }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/player/Money.h"
+#include "login/permissions/PermissionWidgets.h"
+#include "ui/widgets/Reflectors.h"
+
+namespace kavo {
+
+struct LoadGameConfigResponse;
+
+/// Offers the next level of capacity for one currency, while the player has enough of it.
+class EnergyUpgradeButton : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(ButtonInteractReflector, buttonInteractReflector)
+    KAVO_FIELD(MoneyType, moneyType)
+    KAVO_REF(Button, upgradeButton)
+    KAVO_REF(Label, upgradeCostText)
+    KAVO_REF(Picture, iconCoin)
+
+    void UpdateUpgradeButtonView(const LoadGameConfigResponse& config, int capacityLevel, bool isNotMaxLevelCapacity);
+    void UpdateView() { buttonInteractReflector->ReflectInteract(); }
+    void OpenReconfirmPanelEvent() const;
+
+private:
+    void OnCreated() override;
+
+    bool _isInteractable = false;
+};
+
+/// Keeps an upgrade button from a role that may not spend.
+class EnergyUpgradeFeatureButton : public FeatureGate {
+    KAVO_COMPONENT
+
+    EnergyUpgradeFeatureButton() { featureId = FeatureId::UpdateEnergy; }
+};
+
+/// Asks whether the player means to pay for the upgrade, and sends one request per showing at most.
+class EnergyUpgradeReconfirmPanel : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Button, okButton)
+    /// What the player is about to pay in, and how much; for the question.
+    KAVO_STATE(MoneyType, moneyType, Currency)
+    KAVO_STATE(QString, cost, Cost)
+
+    void EmitReconfirmEvent(bool confirm);
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+
+    bool _isCanUpgrade = false;
+};
+
+} // namespace kavo

@@ -1,0 +1,26 @@
+import QtQuick
+import Kavo
+
+// Takes every tap while the server is awaited. It shows itself only if the wait goes on, so that a quick reply does not flash.
+BaseScreen {
+    DelayActivator { targets: [spinner] }
+
+    PointerArea { anchors.fill: parent }
+    Rectangle {
+        id: spinner
+        anchors.fill: parent
+        color: Look.shadow
+
+        Plate {
+            anchors.centerIn: parent
+            width: 240
+            height: 168
+            radius: Look.large
+            color: Look.deep
+            border.color: Look.frame
+
+            Icon { x: (parent.width - width) / 2; y: Look.margin; size: 80; sprite: "icon/spinner"; EndlessRotator {} }
+            HudText { x: (parent.width - width) / 2; y: 118; text: "One moment..." }
+        }
+    }
+}

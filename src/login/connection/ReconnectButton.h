@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/graphics/Label.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/Controls.h"
+
+namespace kavo {
+
+/// Opens a new link when its button is clicked.
+class ReconnectButton : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Button, button)
+
+    static void Reconnect();
+
+private:
+    void OnCreated() override { On(button, &Button::clicked, Reconnect); }
+};
+
+/// Labels the reconnect button, differently once an attempt has failed.
+class ReconnectButtonText : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Label, text)
+    KAVO_FIELD(QString, defaultText, "Reconnect")
+    KAVO_FIELD(QString, failText, "Try again")
+
+private:
+    void OnEnabled() override;
+};
+
+} // namespace kavo

@@ -1,0 +1,33 @@
+#include "login/loading/LoadingPanelReporter.h"
+
+namespace kavo {
+
+void LoadingPanelReporter::AddTask(const QString& name) {
+    _tasks.append(name);
+    UpdateProgress();
+}
+
+void LoadingPanelReporter::RemoveTask(const QString& name) {
+    _loadedTasks.append(name);
+    UpdateProgress();
+}
+
+void LoadingPanelReporter::ResetTasks() {
+    _tasks.clear();
+    _loadedTasks.clear();
+    _finalDelay.Stop();
+}
+
+void LoadingPanelReporter::UpdateProgress() {
+    const qsizetype taskCount = std::max<qsizetype>(_tasks.size(), 1);
+    emit OnLoading(static_cast<double>(_loadedTasks.size()) / static_cast<double>(taskCount));
+    if (_loadedTasks.size() == taskCount) {
+        _finalDelay = After(config->GetFinalDelay(), [this] { emit OnLoaded(); });
+    }
+}
+
+KAVO_REGISTER(LoadingConfig, LoadingPanelReporter)
+
+} // namespace kavo
+
+#include "moc_LoadingPanelReporter.cpp"

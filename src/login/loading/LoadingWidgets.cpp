@@ -1,0 +1,49 @@
+#include "login/loading/LoadingWidgets.h"
+
+#include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
+#include "login/loading/LoadingPanelReporter.h"
+
+namespace kavo {
+
+void LoadingBar::OnCreated() {
+    LoadingPanelReporter* reporter = LoadingPanelReporter::Instance();
+    processBar->durationTweenOnValueChange = reporter->config->GetMainHallDelay();
+    On(reporter, &LoadingPanelReporter::OnLoading, [this](double progress) { processBar->UpdateView(progress, 1); });
+}
+
+void LoadingCover::OnCreated() {
+    On(LoadingPanelReporter::Instance(), &LoadingPanelReporter::OnLoading, &LoadingCover::OnProgress);
+}
+
+void LoadingCover::OnProgress(double progress) {
+    Uncover();
+    if (progress == 1) {
+        const LoadingConfig& config = *LoadingPanelReporter::Instance()->config;
+        StartRoutine(Cover(config.GetMainHallDelay(), config.GetAnimationCoverDelay()));
+    }
+}
+
+void LoadingCover::Uncover() {
+    StopRoutines();
+    Tween::KillAllOf(cover);
+    cover->setOpacity(0);
+}
+
+Routine LoadingCover::Cover(double delay, double duration) {
+    co_await Seconds(delay);
+    cover->setOpacity(startFade);
+    Tweens::Fade(cover, endFade, duration).SetEase(ease);
+}
+
+void GameTipText::OnEnabled() {
+    if (const QStringList& tips = tipsPreBuilt->tips; !tips.isEmpty()) {
+        tipText->SetText(tips[Random::Below(tips.size())]);
+    }
+}
+
+KAVO_REGISTER(LoadingBar, LoadingCover, GameTipsPreBuilt, GameTipText)
+
+} // namespace kavo
+
+#include "moc_LoadingWidgets.cpp"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/graphics/Label.h"
+#include "engine/tween/Tween.h"
+#include "ui/widgets/ProcessBar.h"
+
+namespace kavo {
+
+/// Moves its bar with the loading, slowly enough to fill the time for which the screen stays.
+class LoadingBar : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(ProcessBar, processBar)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override { processBar->ResetView(); }
+};
+
+/// Fades a cover over the loading screen just before the hall opens.
+class LoadingCover : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(QQuickItem, cover)
+    KAVO_FIELD(qreal, startFade, 0.45)
+    KAVO_FIELD(qreal, endFade, 1)
+    KAVO_FIELD(Ease, ease, Ease::OutQuad)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override { Uncover(); }
+    void OnProgress(double progress);
+    void Uncover();
+    Routine Cover(double delay, double duration);
+};
+
+/// The tips that the loading screen chooses from.
+class GameTipsPreBuilt : public SceneData {
+    KAVO_DATA
+    KAVO_FIELD(QStringList, tips)
+};
+
+/// Shows a random tip each time it is enabled.
+class GameTipText : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Label, tipText)
+    KAVO_REF(GameTipsPreBuilt, tipsPreBuilt)
+
+private:
+    void OnEnabled() override;
+};
+
+} // namespace kavo

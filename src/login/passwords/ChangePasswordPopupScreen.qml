@@ -1,0 +1,6 @@
+import QtQuick
+import Kavo
+
+PasswordPopup {
+    titleFormat: "Change {0} Password"
+}

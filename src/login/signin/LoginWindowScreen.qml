@@ -1,0 +1,111 @@
+import QtQuick
+import Kavo
+
+// The title screen.
+BaseScreen {
+    id: screen
+
+    LoginWindowController {
+        id: controller
+        screenId: ScreenID.LoginWindow
+        classification: Classification.Window
+        emitEvenEnableDisableWithoutLogin: true
+        bntConnectWallet: play
+        agreeTermsToggle: agree
+    }
+    ThemeChanger { theme: Themes.hall }
+    BusListener { eventName: "ERRORYetNotAgreeTerm"; onHeard: mustAgree.show() }
+    ToastData { id: mustAgree; content: "Please agree to the Terms of Use first."; toastLevel: ToastLevel.Danger }
+    UIRequest { id: openForm; action: UIAction.Open; uiId: UIId.LoginFormPopup; haveAnimation: true }
+
+    Item {
+        anchors.centerIn: parent
+
+        MascotIsland {
+            x: -screen.width * 0.345
+            y: 110
+            size: 340
+            period: 2.6
+
+            Mascot { x: -70; y: -4; element: "wood"; size: 200; phase: 0.3 }
+            Mascot { x: 50; y: 18; element: "fire"; size: 250 }
+        }
+        MascotIsland {
+            x: screen.width * 0.345
+            y: 100
+            size: 340
+            sprite: "world/island-b"
+            period: 3.1
+
+            Mascot { x: 72; y: -4; element: "metal"; size: 200; facesLeft: true; phase: 0.8 }
+            Mascot { x: -50; y: 18; element: "water"; size: 250; facesLeft: true; phase: 0.55 }
+        }
+        Item {
+            FloatingObject { distanceFloating: 0.07; durationFloating: 2.2 }
+            Item {
+                x: -300
+                y: -290
+                width: 600
+                height: 240
+
+                Picture { anchors.centerIn: parent; sprite: "brand/logo"; width: 620; height: 264 }
+                Item {
+                    anchors.fill: parent
+
+                    ParticleEffect { sprites: ["fx/sparkle"]; count: 8; particleSize: 30; lifetime: 2; speed: 24; loop: true }
+                }
+            }
+        }
+        OutlinedText { x: -width / 2; y: -34; text: "Gather heroes. Topple bosses."; fontSize: Look.titleText }
+        ActionButton {
+            id: play
+            x: -width / 2
+            y: 84
+            width: 360
+            height: 104
+            tone: "primary"
+            icon: "icon/sword"
+            iconSize: 56
+            text: "Play"
+            label.fontSize: Look.screenTitleText
+            onClicked: {
+                controller.connectWallet()
+                if (agree.isOn) openForm.send()
+            }
+
+            SequentialAnimation on scale {
+                loops: Animation.Infinite
+                running: play.visible
+
+                NumberAnimation { to: 1.04; duration: 900; easing.type: Easing.InOutSine }
+                NumberAnimation { to: 1; duration: 900; easing.type: Easing.InOutSine }
+            }
+        }
+    }
+    Plate {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Look.large }
+        width: consent.width + 2 * Look.gap
+        height: Look.touch
+
+        Row {
+            id: consent
+            anchors.centerIn: parent
+            spacing: Look.small
+
+            CheckBox { id: agree; text: "I agree to the"; AcceptedTermsToggle {} }
+            TapButton {
+                width: link.implicitWidth + Look.small
+                height: Look.touch
+
+                Sentence { id: link; height: parent.height; text: "<u>Terms of Use</u>"; wrap: false; color: Look.frame }
+                Opens { screen: UIId.TermsOfUsePopup }
+            }
+        }
+    }
+    OutlinedText {
+        anchors { right: parent.right; bottom: parent.bottom; margins: Look.margin }
+        fontSize: Look.captionText
+
+        ApplicationVersionText { versionFormat: "Version {0}" }
+    }
+}

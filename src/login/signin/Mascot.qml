@@ -1,0 +1,44 @@
+import QtQuick
+import Kavo
+
+// A hero who stands on the title and loading screens, breathes and waves. The item's origin is at the hero's feet.
+Item {
+    id: mascot
+
+    property string element
+    property int look: 1
+    property real size: 240
+    property bool facesLeft: false
+    // Where in its breath the hero starts, from 0 to 1, so that a group does not move as one.
+    property real phase: 0
+    property real time: 0
+    readonly property real breath: Math.sin((time + phase) * 2 * Math.PI)
+
+    component Part: Picture {
+        property string part
+
+        sprite: `hero/${part}-${mascot.element}-${mascot.look}`
+        detail: mascot.size / 400
+    }
+
+    NumberAnimation on time { from: 0; to: 1; duration: 1600; loops: Animation.Infinite; running: mascot.visible }
+
+    Item {
+        x: -200
+        y: -380
+        width: 400
+        height: 400
+        transform: Scale {
+            origin { x: 200; y: 380 }
+            xScale: mascot.facesLeft ? -yScale : yScale
+            yScale: mascot.size / 400
+        }
+
+        Bone { pivot: "200,260"; y: 2 * mascot.breath; Part { part: "deco" } }
+        Bone { pivot: "236,250"; angle: -5 * mascot.breath; Part { part: "back-hand" } }
+        Part { part: "legs" }
+        Part { part: "body"; y: 2 * mascot.breath }
+        Bone { pivot: "200,226"; y: 4 * mascot.breath; angle: mascot.breath; Part { part: "face" } Part { part: "hair" } }
+        Bone { pivot: "164,250"; angle: 6 * mascot.breath; Part { part: "front-hand" } }
+    }
+}

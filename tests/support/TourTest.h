@@ -1,0 +1,28 @@
+#pragma once
+
+#include "support/OnlineTest.h"
+#include "support/Player.h"
+#include "ui/flow/ActiveUIs.h"
+
+namespace kavo {
+
+/// The whole game with its screens against a sandbox, and a player to play it.
+class TourTest : public OnlineTest {
+protected:
+    /// What `SignIn` types; the sandbox gives a new account the password of its first login.
+    static inline const QString Password = "secret";
+
+    QString SceneName() const override { return "RootScene"; }
+
+    /// Launches the game if need be, and taps from the title screen to the hall. `role` is "Master" or "Slave".
+    void SignIn(const QString& name = "alice", const QString& role = "Master");
+    /// The two halves of that: up to the tap that sends the form, and from there.
+    void SendLoginForm(const QString& name, const QString& role = "Master", const QString& password = Password);
+    void AwaitHall();
+
+    static bool IsOpen(UIId screen) { return ActiveUIs::IsActive(screen); }
+
+    Player player{[this] { Step(); }};
+};
+
+} // namespace kavo

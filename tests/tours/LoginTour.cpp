@@ -1,0 +1,193 @@
+#include "core/events/EventName.h"
+#include "core/settings/Settings.h"
+#include "engine/platform/Application.h"
+#include "engine/text/Digest.h"
+#include "engine/text/Numbers.h"
+#include "engine/widgets/InputField.h"
+#include "engine/world/Camera.h"
+#include "net/services/NetworkService.h"
+#include "support/TourTest.h"
+
+namespace kavo {
+
+namespace {
+
+using LoginTour = TourTest;
+
+TEST_F(LoginTour, ANewcomerAcceptsTheTermsSignsInAndReachesTheHall) {
+    box.Player("alice").isOpened = true;
+    box.Player("alice").masterDigest = Md5Hex(Password);
+    Launch();
+    player.Photograph("DelayResponsePanel", 0.7);
+    player.Photograph("LoginWindow", 1.5);
+
+    player.Tap("I agree to the");
+    player.Tap("Play");
+    player.WaitFor("Please agree to the Terms of Use first.");
+    EXPECT_FALSE(IsOpen(UIId::LoginFormPopup));
+    player.Wait(4);
+
+    player.Tap("Terms of Use");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.CanTap("Accept"));
+    player.Tap("I have read and agree to these terms");
+    player.Photograph("TermsOfUsePopup");
+    player.Tap("Accept");
+
+    player.Tap("Play");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.CanTap("Wallet"));
+    player.Tap("Sign in");
+    EXPECT_EQ(player.Reads("login error"), "Missing param: User Name, Password");
+    player.Type("user name", "alice");
+    player.Tap("Sign in");
+    EXPECT_EQ(player.Reads("login error"), "Missing param: Password");
+    EXPECT_THAT(box.Received("LOGIN_BY_PASSWORD"), testing::IsEmpty());
+
+    SendLoginForm("alice", "Master", "wrong");
+    player.WaitFor("Sign-in failed");
+    player.Photograph("InfoPopup");
+    player.Tap("OK");
+    EXPECT_EQ(player.Reads("login error"), "Wrong user name or password");
+    player.Tap("show password");
+    EXPECT_EQ(Find<InputField>("password").Content(), ContentType::Standard);
+    player.Photograph("LoginFormPopup");
+
+    Record({EventName::Client::LoadEssentialData});
+    SendLoginForm("alice");
+    player.Photograph("LoadingPanel", 2);
+    EXPECT_THAT(player.Reads("tip").toStdString(), testing::EndsWith("."));
+    player.Wait(3.8);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::MainHallWindow); }, 0.5));
+    EXPECT_GT(Camera::Main()->OrthographicSize(), 5.9) << "the hall zooms in";
+    AwaitHall();
+    EXPECT_EQ(heard.size(), 1);
+    EXPECT_EQ(Find<InputField>("password").Text(), "");
+
+    const sandbox::Account& alice = box.Player("alice");
+    EXPECT_EQ(player.Reads("Pebran"), FormatNumber(alice.pebran, u"N0"));
+    EXPECT_EQ(player.Reads("VeKo"), FormatNumber(alice.veko, u"N0"));
+    EXPECT_EQ(player.Reads("Kavo"), FormatNumber(alice.wallet.kavo, u"N0"));
+    EXPECT_EQ(player.Reads("Solix"), FormatNumber(alice.wallet.solix, u"N0"));
+    player.Photograph("MainHallWindow");
+
+    QString opened;
+    Application::SetBrowser([&](const QUrl& url) { opened = url.toString(); });
+    player.Tap("add Kavo");
+    EXPECT_TRUE(opened.contains("0102")) << qPrintable(opened);
+
+    player.Drag({640, 400}, {440, 440});
+    player.Photograph("CameraDragger", 1);
+    EXPECT_NEAR(Camera::Main()->ViewCenter().x(), 0.7, 0.01);
+    EXPECT_FALSE(IsOpen(UIId::ArenaNavigator)) << "a drag that starts on an island is no tap";
+}
+
+TEST_F(LoginTour, ALostLinkLeadsBackToTheLoginAndTheNextPlayerFindsNothingOfTheFirst) {
+    box.Player("bob").pebran = 7;
+    box.Player("bob").wallet.kavo = 11;
+    box.Player("bob").energy = 3;
+    SignIn("alice");
+    player.Tap("settings");
+    Command("drop");
+    player.WaitFor("cannot reach its server");
+    player.Photograph("DisconnectPopup");
+    player.Tap("Reconnect");
+    player.Tap("Play");
+    EXPECT_THAT(ActiveUIs::UIs(), testing::UnorderedElementsAre(UIId::LoginWindow, UIId::LoginFormPopup));
+    EXPECT_EQ(Find<InputField>("user name").Text(), "alice");
+
+    SignIn("bob");
+    EXPECT_EQ(player.Reads("Pebran"), "7");
+    EXPECT_EQ(player.Reads("Kavo"), "11");
+    EXPECT_TRUE(player.Reads("energy").contains(" 3/"));
+    EXPECT_TRUE(player.Sees(box.Player("bob").address.right(4)));
+
+    Command("disconnect Someone is login with same address");
+    player.WaitFor("signed in on another device");
+}
+
+TEST_F(LoginTour, ALinkLostWhileLoadingOpensNoHall) {
+    SendLoginForm("alice");
+    player.Wait(2);
+    Command("drop");
+    player.Tap("Reconnect");
+    player.Wait(8);
+    EXPECT_THAT(ActiveUIs::UIs(), testing::ElementsAre(UIId::LoginWindow));
+}
+
+TEST_F(LoginTour, ARefusedEssentialLoadIsShownAndTheNextLoginWorks) {
+    for (const char* load : {"LOAD_GAME_CONFIG", "GET_REWARD_HISTORY_ALL"}) {
+        box.RefuseNext(load, QString("The vault is shut. ").repeated(load[0] == 'L' ? 1 : 40));
+        SendLoginForm("alice");
+        player.WaitFor("The vault is shut.");
+        player.Photograph("InfoPopup-long", 7);
+        player.Tap("OK");
+        player.Wait(0.3);
+        EXPECT_THAT(ActiveUIs::UIs(), testing::ElementsAre(UIId::LoginWindow)) << load;
+    }
+    box.RefuseNext("GET_LIST_HERO", "Your heroes are empty");
+    box.RefuseNext("GET_LIST_TREE", "No farm today");
+    SignIn();
+}
+
+TEST_F(LoginTour, TheErrorTextDecidesWhetherARefusedLoginOpensAPopup) {
+    const std::pair<QString, QString> titles[] = {
+        {"Invalid Advanced Password: Someone is login with same address", ""},
+        {"Invalid: Someone is login with same address", "Already signed in"},
+        {"Invalid user", ""},
+        {"invalid user", "Sign-in failed"},
+    };
+    for (const auto& [error, title] : titles) {
+        box.RefuseNext("LOGIN_BY_PASSWORD", error);
+        SendLoginForm("alice");
+        player.Wait(0.4);
+        EXPECT_EQ(player.Reads("login error"), error);
+        ASSERT_EQ(IsOpen(UIId::InfoPopup), !title.isEmpty()) << qPrintable(error);
+        if (!title.isEmpty()) {
+            EXPECT_TRUE(player.Sees(title));
+            player.Tap("OK");
+        }
+    }
+}
+
+TEST_F(LoginTour, MaintenanceHoldsThePlayerUntilItIsOver) {
+    SignIn();
+    Command("maintenance We are polishing the arena. Back at noon!");
+    player.WaitFor("Back at noon!");
+    player.Photograph("MaintainPopup");
+
+    player.Tap("Check again");
+    player.Wait(1);
+    EXPECT_TRUE(IsOpen(UIId::MaintainPopup));
+    Command("maintenance off");
+    player.Tap("Check again");
+    SignIn();
+}
+
+TEST_F(LoginTour, AnOutdatedClientIsSentToTheStore) {
+    QString opened;
+    Application::SetBrowser([&](const QUrl& url) { opened = url.toString(); });
+    box.State().release = "9.1.0";
+    Launch();
+    player.WaitFor("9.1.0");
+    player.Photograph("OutdatedVersionPopup");
+    EXPECT_FALSE(player.CanTap("Play"));
+    player.Tap("Update");
+    EXPECT_EQ(opened, "https://kavo.example/get/android");
+}
+
+TEST_F(LoginTour, AServerThatCannotBeReachedAtTheStartIsReported) {
+    const Settings reachable = Settings::Current();
+    Settings::Apply({.server = "ws://127.0.0.1:1"});
+    Launch();
+    player.Tap("Reconnect");
+    player.WaitFor("Try again");
+    Settings::Apply(reachable);
+    player.Tap("Try again");
+    SignIn();
+}
+
+} // namespace
+
+} // namespace kavo

@@ -1,0 +1,124 @@
+#include "engine/text/Digest.h"
+#include "engine/widgets/Controls.h"
+#include "support/TourTest.h"
+#include "ui/widgets/SwitchHandler.h"
+
+namespace kavo {
+
+namespace {
+
+using SettingsTour = TourTest;
+
+TEST_F(SettingsTour, TheSoundSettingsSurviveARestart) {
+    SignIn();
+    player.Tap("settings");
+    player.Wait(0.3);
+    player.Slide("Effects volume", 0.3);
+    player.Tap("Music switch");
+    player.Photograph("SoundSettingPopup");
+    player.Photograph("SettingNavigator");
+    player.Tap("close");
+    player.Wait(0.3);
+    EXPECT_FALSE(IsOpen(UIId::SettingNavigator));
+
+    Restart();
+    SignIn();
+    player.Tap("settings");
+    player.Wait(0.3);
+    EXPECT_NEAR(Find<Slider>("Effects volume").Value(), 0.3, 0.01);
+    EXPECT_FALSE(player.CanTap("Music volume"));
+}
+
+TEST_F(SettingsTour, ANationIsChosenConfirmedAndThenLocked) {
+    box.Player("alice").nationChanged = {};
+    SignIn();
+    player.Tap("profile");
+    player.Photograph("AvatarAndNationSettingPopup");
+    EXPECT_EQ(player.Reads("nation"), "United States");
+
+    player.Tap("Change nation");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.CanTap("Choose"));
+    EXPECT_FALSE(player.CanTap("United States"));
+    player.Tap("Japan");
+    player.Photograph("NationSettingPopup");
+    player.Tap("Choose");
+    player.WaitFor("Play for Japan?");
+    player.Photograph("ConfirmNationPopup");
+
+    box.RefuseNext("SET_NATION", "The border is shut");
+    player.Tap("Confirm");
+    player.WaitFor("The border is shut");
+    EXPECT_EQ(player.Reads("nation"), "United States");
+
+    player.Tap("Confirm");
+    player.WaitFor("Nation updated");
+    player.Photograph("AvatarAndNationSettingPopup-locked");
+    EXPECT_FALSE(IsOpen(UIId::NationSettingPopup));
+    EXPECT_EQ(box.Player("alice").nation, "JP");
+    EXPECT_EQ(player.Reads("nation"), "Japan");
+    EXPECT_TRUE(player.Sees(QString("again in %1 day").arg(sandbox::rules::NationLockDays)));
+    EXPECT_FALSE(player.CanTap("Change nation"));
+}
+
+TEST_F(SettingsTour, ASlavePasswordIsBoundAndItsRoleMayPlayButNotSpend) {
+    SignIn();
+    player.Tap("settings");
+    player.Tap("Account");
+    player.Photograph("AccountSettingPopup");
+    player.Tap("Set");
+    player.WaitFor("Set Slave Password");
+    player.Wait(0.3);
+
+    player.Type("new password", "abc");
+    player.Type("repeat password", "Secret");
+    EXPECT_TRUE(player.Sees("Password from 6-20 characters"));
+    player.Photograph("CreateAccountPopup");
+    player.Type("new password", "secret");
+    EXPECT_TRUE(player.Sees("Dissimilarity"));
+    EXPECT_FALSE(player.CanTap("Save"));
+    player.Type("new password", "Secret");
+    EXPECT_FALSE(player.Sees("Dissimilarity")) << "the note follows the first field too";
+
+    box.RefuseNext("SET_PASSWORD", "Too easy");
+    player.Tap("Save");
+    player.WaitFor("Set password failed: Too easy");
+    player.Tap("Save");
+    player.WaitFor("Set password successful");
+    player.Photograph("ToastPanel");
+    EXPECT_EQ(box.Player("alice").slaveDigest, Md5Hex("Secret"));
+    EXPECT_EQ(player.Reads("Slave password"), "Change");
+
+    player.Tap("Master password");
+    player.WaitFor("Change Master Password");
+    player.Photograph("ChangePasswordPopup", 4);
+
+    Command("drop");
+    player.Tap("Reconnect");
+    SendLoginForm("alice", "Slave", "Secret");
+    AwaitHall();
+    player.Tap("Fusion");
+    player.WaitFor("Sign in as Master to use this.");
+    player.Photograph("MainHallWindow-slave");
+    EXPECT_FALSE(IsOpen(UIId::FusionWindow));
+
+    player.Tap("open energy");
+    player.WaitFor("Sign in as Master to upgrade.");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.CanTap("pay in Pebran"));
+    player.Tap("close");
+    player.Tap("settings");
+    player.Tap("Account");
+    player.Photograph("AccountSettingPopup-slave", 4);
+    EXPECT_FALSE(player.CanTap("Change"));
+
+    Command("drop");
+    player.Tap("Reconnect");
+    SignIn();
+    player.Tap("open energy");
+    player.Tap("pay in Pebran");
+}
+
+} // namespace
+
+} // namespace kavo
