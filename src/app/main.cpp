@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/TerminationWatcher.h"
 #include "engine/core/Game.h"
+#include "engine/graphics/Art.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +9,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("kavo");
     QGuiApplication::setApplicationDisplayName("Kavo");
+    QGuiApplication::setDesktopFileName("kavo");
 
     const kavo::TerminationWatcher termination;
     kavo::Game game;
@@ -33,6 +36,7 @@ int main(int argc, char** argv) {
     if (!kavo::Scene::Instantiate("RootScene", kavo::Scene::Root())) {
         return EXIT_FAILURE;
     }
+    window.setIcon(QPixmap::fromImage(kavo::Art::Render("brand/app-icon", {128, 128})));
     window.show();
     return QGuiApplication::exec();
 }
