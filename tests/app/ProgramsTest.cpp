@@ -1,26 +1,10 @@
+#include "support/Programs.h"
+
 #include "support/GameTest.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 
 namespace kavo {
 namespace {
-
-constexpr int PatienceMs = 60'000;
-
-QString ProgramPath(const QString& name) {
-    return QCoreApplication::applicationDirPath() + '/' + name;
-}
-
-/// The first line of the process's output that contains `text`; empty when none comes.
-QString AwaitLine(QProcess& process, const QString& text) {
-    while (process.canReadLine() || process.waitForReadyRead(PatienceMs)) {
-        if (const QString line = process.canReadLine() ? process.readLine() : ""; line.contains(text)) {
-            return line.trimmed();
-        }
-    }
-    return {};
-}
 
 TEST(Programs, TheClientAnswersItsOptionsWithoutADisplay) {
     const std::tuple<QString, int, const char*> runs[] = {

@@ -145,7 +145,11 @@ QQuickItem& Player::AwaitObject(const QString& name) {
 }
 
 void Player::Tap(const QString& control, int nth) {
-    TapAt(Unclipped(&AwaitControl(control, nth)).center());
+    TapAt(Locate(control, nth));
+}
+
+QPointF Player::Locate(const QString& control, int nth) {
+    return Unclipped(&AwaitControl(control, nth)).center();
 }
 
 void Player::TapAt(QPointF point) {

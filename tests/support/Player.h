@@ -20,6 +20,8 @@ public:
 
     /// Waits until the control is uncovered and usable. Of several with one name, `nth` counts in tree order.
     void Tap(const QString& control, int nth = 0);
+    /// Where `Tap` would tap, on the canvas.
+    QPointF Locate(const QString& control, int nth = 0);
     /// Taps a point of the canvas, whatever is there.
     void TapAt(QPointF point);
     /// Replaces the text of an input field.

@@ -1,0 +1,128 @@
+#include "support/Programs.h"
+#include "support/TourTest.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+namespace kavo {
+namespace {
+
+/// A program that is asked to end, and waited for, when the test is over.
+struct Child : QProcess {
+    ~Child() override {
+        terminate();
+        waitForFinished(PatienceMs);
+    }
+};
+
+/// The mean difference of two pictures' colour channels, from 0 to 255, at a size that forgives drifting clouds.
+double Difference(const QImage& left, const QImage& right) {
+    const auto thumbnail = [](const QImage& image) {
+        return image.scaled(64, 36, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
+    };
+    const QImage a = thumbnail(left);
+    const QImage b = thumbnail(right);
+    double sum = 0;
+    for (qsizetype i = 0; i < a.sizeInBytes(); ++i) {
+        sum += std::abs(a.constBits()[i] - b.constBits()[i]);
+    }
+    return sum / static_cast<double>(a.sizeInBytes());
+}
+
+/// The real client in a real window, drawn by OpenGL on a virtual X server. The same scenes, played in this process,
+/// tell where to click and what should be seen.
+class RealWindow : public TourTest {
+protected:
+    void SetUp() override {
+        _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-fbdir", _screenFolder.path()});
+        const QString display = AwaitLine(_server, "");
+        ASSERT_FALSE(display.isEmpty());
+        _environment.insert("DISPLAY", ':' + display);
+        _environment.insert("QT_QPA_PLATFORM", "xcb");
+        _environment.insert("QSG_INFO", "1");
+        // Mesa keeps memory to the end; the client's own leaks show in the other tests.
+        _environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+
+        _sandbox.start(ProgramPath("kavo-sandbox"), {"--port", "0"});
+        const QString address = AwaitLine(_sandbox, "listening on").section(' ', -1);
+        client.setProcessEnvironment(_environment);
+        client.start(ProgramPath("kavo"), {"--server", "ws://" + address, "--api", "http://" + address, "--claim-api",
+                                           "http://" + address, "--rpc", "http://" + address + "/rpc"});
+        ASSERT_FALSE(AwaitLine(_sandbox, "began with").isEmpty());
+    }
+
+    /// Waits until the window shows what this process's scene does.
+    void AwaitSamePicture() {
+        player.Wait(0.5);
+        const QImage expected = player.Window().Draw().copy();
+        const QDeadlineTimer deadline(PatienceMs);
+        while (Difference(Screenshot(), expected) > 4) {
+            ASSERT_FALSE(deadline.hasExpired()) << "The window differs by " << Difference(Screenshot(), expected)
+                                                << " from: " << qPrintable(player.Texts().join(" | "));
+            QThread::msleep(200);
+        }
+    }
+
+    void Click(const QString& control) {
+        const QPoint point = player.Locate(control).toPoint();
+        Input({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+        player.Tap(control);
+    }
+
+    void Type(const QString& field, const QString& text) {
+        Click(field);
+        // There is no window manager to hand out the focus.
+        Input({"search", "--onlyvisible", "--name", "^Kavo$", "windowfocus", "--sync", "sleep", "0.5"});
+        Input({"type", text});
+        player.Type(field, text);
+    }
+
+private:
+    void Input(const QStringList& commands) {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(_environment);
+        xdotool.start("xdotool", commands);
+        EXPECT_TRUE(xdotool.waitForFinished(PatienceMs) && xdotool.exitCode() == 0) << qPrintable(commands.join(' '));
+    }
+
+    /// Xvfb keeps its screen in an XWD file, whose pixels come last.
+    QImage Screenshot() const {
+        QFile file(_screenFolder.filePath("Xvfb_screen0"));
+        file.open(QFile::ReadOnly);
+        const QByteArray pixels = file.readAll().right(1280 * 720 * 4);
+        QImage image(reinterpret_cast<const uchar*>(pixels.constData()), 1280, 720, QImage::Format_RGB32);
+        return image.convertToFormat(QImage::Format_RGB888);
+    }
+
+    QTemporaryDir _screenFolder;
+    QProcessEnvironment _environment = QProcessEnvironment::systemEnvironment();
+    Child _server;
+    Child _sandbox;
+
+protected:
+    /// Last, so that it ends before its display does.
+    Child client;
+};
+
+TEST_F(RealWindow, APlayerSignsInByRealInputAndReachesTheHallUnderOpenGL) {
+    Connect();
+    ASSERT_NO_FATAL_FAILURE(AwaitSamePicture());
+    Click("Play");
+    ASSERT_NO_FATAL_FAILURE(AwaitSamePicture());
+    Type("user name", "alice");
+    Type("password", Password);
+    Click("Sign in");
+    AwaitHall();
+    ASSERT_NO_FATAL_FAILURE(AwaitSamePicture());
+
+    client.terminate();
+    ASSERT_TRUE(client.waitForFinished(PatienceMs));
+    EXPECT_EQ(client.exitCode(), 0);
+    const std::string log = client.readAllStandardError().toStdString();
+    EXPECT_THAT(log, testing::HasSubstr("backend OpenGL"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("qrc:"))) << "a scene reported a fault";
+}
+
+} // namespace
+} // namespace kavo
