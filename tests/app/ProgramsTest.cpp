@@ -2,7 +2,6 @@
 
 #include "support/GameTest.h"
 
-
 namespace kavo {
 namespace {
 

@@ -19,7 +19,8 @@ struct Child : QProcess {
 /// The mean difference of two pictures' colour channels, from 0 to 255, at a size that forgives drifting clouds.
 double Difference(const QImage& left, const QImage& right) {
     const auto thumbnail = [](const QImage& image) {
-        return image.scaled(64, 36, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
+        return image.scaled(64, 36, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB888);
     };
     const QImage a = thumbnail(left);
     const QImage b = thumbnail(right);
@@ -72,8 +73,6 @@ protected:
 
     void Type(const QString& field, const QString& text) {
         Click(field);
-        // There is no window manager to hand out the focus.
-        Input({"search", "--onlyvisible", "--name", "^Kavo$", "windowfocus", "--sync", "sleep", "0.5"});
         Input({"type", text});
         player.Type(field, text);
     }
