@@ -1,3 +1,4 @@
+#include "net/config/LoadGameConfigServerService.h"
 #include "net/services/NetworkService.h"
 #include "support/OnlineTest.h"
 
@@ -33,6 +34,26 @@ TEST_F(PlayerStateTest, EnergyFollowsGoodPushesOnlyAndOnlyInItsLatestRecord) {
     EXPECT_EQ(Energy().Current(), 9999);
     EXPECT_TRUE(Energy().IsMaxCapacity());
     EXPECT_EQ(heard.size(), 1);
+}
+
+TEST_F(PlayerStateTest, ABattleCostsWhatTheMainHerosStarAsks) {
+    Receive(R"({"id":"LOGIN_TESTING","data":{"id":"a","energy":10}})");
+    Receive(R"({"id":"LOAD_GAME_CONFIG","data":{"energy":{"star_energy":[{"star":2,"energy_per_pve":7}]},
+               "pvp":{"pvpticket_require_pvpkey_reward":[{"star":2,"pvp_ticket_require":3}]}}})");
+    EXPECT_EQ(GameConfig().pvp.PvpTicketRequireToBattle(), -1);
+    Receive(R"({"id":"GET_LIST_HERO","data":[{"state":1,"star":2,"selectedIndex":1,
+               "bodyParts":[{"faction":1},{},{},{},{},{}]}]})");
+    EXPECT_EQ(GameConfig().pvp.PvpTicketRequireToBattle(), 3);
+
+    Bus::SetData("BattleMode", BattleMode::PvP);
+    Bus::Emit("START_GAME");
+    EXPECT_EQ(Energy().Current(), 10);
+
+    Bus::SetData("BattleMode", BattleMode::PvE);
+    Bus::Emit("START_GAME");
+    ExpectFault("Energy input is invalid: 3 => 7");
+    Bus::Emit("START_GAME");
+    EXPECT_EQ(Energy().Current(), 3);
 }
 
 TEST_F(PlayerStateTest, ANewCapacityLevelIsAnnouncedOnce) {
