@@ -36,9 +36,6 @@ Item {
                 onBreedingSuccess: Open { uiId: UIId.ReceiveHeroPopup }
                 onFusionSuccess: Switch { uiId: UIId.FusionResultWindow }
 
-                // PvP
-                onConvertKeyPvp: []
-
                 // Chests
                 onReceivedFormMysteryChest: Open { uiId: UIId.OpenMysteryChestPopup }
 

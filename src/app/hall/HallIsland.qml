@@ -23,9 +23,11 @@ Collider {
     property alias page: firstPage.uiId
     property bool hasPlate: true
     readonly property bool isOpen: gate.canAccess
+    // The hall, which spreads its islands apart; untyped, since the two files name each other.
+    readonly property var islands: parent
 
-    x: place.x * parent.spreadX - width / 2
-    y: place.y * parent.spreadY - body.lawnY
+    x: place.x * islands.spreadX - width / 2
+    y: place.y * islands.spreadY - body.lawnY
     width: ground.width - Look.gap
     height: body.lawnY + ground.height * 0.5
     onClicked: {

@@ -9,14 +9,16 @@ Item {
     property real spreadY: 1
 
     component Lanterns: Picture {
-        width: 190 * islands.spreadX * islands.spreadX
+        property real stretch: 1
+
+        width: 190 * stretch * stretch
         height: 76
         sprite: "world/lantern-string"
         fit: FitMode.Stretch
     }
 
-    Lanterns { x: -116 - width; y: -168 }
-    Lanterns { x: 116; y: -176; rotation: -6 }
+    Lanterns { stretch: islands.spreadX; x: -116 - width; y: -168 }
+    Lanterns { stretch: islands.spreadX; x: 116; y: -176; rotation: -6 }
 
     HallIsland {
         name: "Heroes"

@@ -6,7 +6,7 @@ Item {
     component Bird: Picture {
         id: bird
 
-        property real flap: 0
+        property real flap
 
         sprite: flap < 1 ? "world/bird-up" : "world/bird-down"
 

@@ -11,10 +11,12 @@ Item {
     implicitHeight: size
 
     Row {
+        height: stars.size
+
         Repeater {
             model: 6
 
-            Icon { size: stars.size; sprite: "icon/star-empty" }
+            Icon { size: parent ? parent.height : 0; sprite: "icon/star-empty" }
         }
     }
     Row {

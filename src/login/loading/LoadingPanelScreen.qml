@@ -42,14 +42,20 @@ BaseScreen {
 
                 required property var modelData
 
-                y: screen.height - modelData[1]
+                y: (parent ? parent.height : 0) - bank.modelData[1]
                 spacing: -1
 
                 NumberAnimation on x { from: 0; to: -2558; duration: bank.modelData[2]; loops: Animation.Infinite; running: bank.visible }
                 Repeater {
-                    model: 4
+                    model: Array(4).fill(bank.modelData[0])
 
-                    Picture { required property int index; sprite: "world/cloud-bank-" + bank.modelData[0]; mirrored: index % 2 }
+                    Picture {
+                        required property string modelData
+                        required property int index
+
+                        sprite: "world/cloud-bank-" + modelData
+                        mirrored: index % 2
+                    }
                 }
             }
         }

@@ -11,14 +11,12 @@ Item {
     property bool facesLeft: false
     // Where in its breath the hero starts, from 0 to 1, so that a group does not move as one.
     property real phase: 0
-    property real time: 0
+    property real time
     readonly property real breath: Math.sin((time + phase) * 2 * Math.PI)
+    readonly property real detail: size / 400
 
-    component Part: Picture {
-        property string part
-
-        sprite: `hero/${part}-${mascot.element}-${mascot.look}`
-        detail: mascot.size / 400
+    function art(part) {
+        return `hero/${part}-${element}-${look}`
     }
 
     NumberAnimation on time { from: 0; to: 1; duration: 1600; loops: Animation.Infinite; running: mascot.visible }
@@ -34,11 +32,17 @@ Item {
             yScale: mascot.size / 400
         }
 
-        Bone { pivot: "200,260"; y: 2 * mascot.breath; Part { part: "deco" } }
-        Bone { pivot: "236,250"; angle: -5 * mascot.breath; Part { part: "back-hand" } }
-        Part { part: "legs" }
-        Part { part: "body"; y: 2 * mascot.breath }
-        Bone { pivot: "200,226"; y: 4 * mascot.breath; angle: mascot.breath; Part { part: "face" } Part { part: "hair" } }
-        Bone { pivot: "164,250"; angle: 6 * mascot.breath; Part { part: "front-hand" } }
+        Bone { pivot: "200,260"; y: 2 * mascot.breath; Picture { sprite: mascot.art("deco"); detail: mascot.detail } }
+        Bone { pivot: "236,250"; angle: -5 * mascot.breath; Picture { sprite: mascot.art("back-hand"); detail: mascot.detail } }
+        Picture { sprite: mascot.art("legs"); detail: mascot.detail }
+        Picture { sprite: mascot.art("body"); detail: mascot.detail; y: 2 * mascot.breath }
+        Bone {
+            pivot: "200,226"
+            y: 4 * mascot.breath
+            angle: mascot.breath
+            Picture { sprite: mascot.art("face"); detail: mascot.detail }
+            Picture { sprite: mascot.art("hair"); detail: mascot.detail }
+        }
+        Bone { pivot: "164,250"; angle: 6 * mascot.breath; Picture { sprite: mascot.art("front-hand"); detail: mascot.detail } }
     }
 }
