@@ -1,3 +1,4 @@
+#include "battle/season/GetPvpContestDetailServerService.h"
 #include "energy/capacity/UpgradeEnergyServerService.h"
 #include "heroes/restore/RestoreHeroLevelServerService.h"
 #include "heroes/team/TeamServices.h"
@@ -69,6 +70,7 @@ const OutgoingCommand OutgoingCommands[] = {
     // Battles
 
     // PvP seasons
+    {R"({"id":"GET_PVP_CONTEST_DETAIL"})", GetPvpContestDetailServerService::SendRequest},
 
     // Inventory and chests
     {R"({"id":"LOAD_INVENTORY"})", LoadInventoryServerService::SendRequest},

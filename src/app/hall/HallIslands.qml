@@ -65,6 +65,7 @@ Item {
         hasPlate: false
         action: UIAction.Open
         screen: UIId.ArenaNavigator
+        page: UIId.PvpOverviewPopup
 
         Picture { x: -200; y: -88; width: 64; height: 88; sprite: "world/tree" }
         Picture { x: 142; y: -80; width: 56; height: 77; sprite: "world/tree" }

@@ -1,5 +1,6 @@
 #include "net/routing/OlderRoutes.h"
 
+#include "battle/season/GetPvpContestDetailServerService.h"
 #include "heroes/restore/RestoreHeroLevelServerService.h"
 #include "heroes/team/TeamServices.h"
 #include "inventory/services/PvpKeyServices.h"
@@ -77,6 +78,11 @@ const QHash<QString, PayloadReader>& OlderRoutes() {
         {Server::JoinArena, PlainData<QString>},
 
         // PvP seasons
+        {Server::GetPvpContestDetail,
+         [service = services.getPvpContestDetail](const ServerFrame& frame) {
+             // Also after a refusal, with the defaults.
+             return std::any(service->DeserializeResponseMessage(frame).data);
+         }},
 
         // Inventory and chests
         {Server::OpenPvpBoxRewardEarnKey, EnvelopeOf(services.openPvpBox)},

@@ -29,6 +29,7 @@ struct ServerServiceGroup {
     // Battles
 
     // PvP seasons
+    ServiceRef<class GetPvpContestDetailServerService> getPvpContestDetail;
 
     // Inventory and chests
     ServiceRef<class OpenPvpBoxRewardEarnKeyServerService> openPvpBox;

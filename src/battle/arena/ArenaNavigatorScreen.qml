@@ -1,0 +1,8 @@
+import QtQuick
+import Kavo
+
+BaseNavigator {
+    // PvP
+    ScreenTab { text: "PvP"; icon: "icon/sword"; screen: UIId.PvpOverviewPopup }
+    ScreenTab { text: "Prizes"; icon: "icon/trophy"; screen: UIId.PvpSeasonPopup }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Kavo
+
+// What each rank wins this season, from the pool of the tickets spent so far.
+NavigatorPage {
+    id: page
+
+    component PrizeRow: Plate {
+        property alias ranks: ranks.text
+        property alias medal: medal.sprite
+        readonly property alias prize: prize.label
+
+        Layout.fillWidth: true
+        implicitHeight: 50
+
+        RowLayout {
+            anchors { fill: parent; leftMargin: Look.gap; rightMargin: Look.gap }
+            spacing: Look.medium
+
+            Icon { id: medal; size: 40 }
+            Heading { id: ranks; Layout.fillWidth: true; fontSize: Look.labelText }
+            Amount { id: prize; icon: "icon/pebran" }
+        }
+    }
+
+    title: "Season Prizes"
+    navigator: UIId.ArenaNavigator
+
+    PvpSeasonRewardInfo {
+        totalSpendTicketText: pool.label
+        rewardTexts: [first.prize, second.prize, third.prize, fourth.prize, fifth.prize, sixth.prize]
+    }
+
+    InfoRow { id: pool; objectName: "tickets in the pool"; name: "Tickets spent by all players this season"; icon: "icon/pvp-ticket" }
+    Well {
+        objectName: "prizes"
+        Layout.fillHeight: true
+        spacing: Look.small
+
+        PrizeRow { id: first; ranks: "1st"; medal: "icon/medal-1" }
+        PrizeRow { id: second; ranks: "2nd"; medal: "icon/medal-2" }
+        PrizeRow { id: third; ranks: "3rd"; medal: "icon/medal-3" }
+        PrizeRow { id: fourth; ranks: "4th to 10th" }
+        PrizeRow { id: fifth; ranks: "11th to 50th" }
+        PrizeRow { id: sixth; ranks: "51st to 100th" }
+    }
+    Caption { Layout.fillWidth: true; align: Qt.AlignHCenter; text: "Each player of a row wins its prize in Pebran." }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Layouts
+import Kavo
+
+// What PvP gave, as a row of tiles: the Pebran, the fragments and the leaves. Give `frame` its figures.
+RowLayout {
+    id: totals
+
+    component LeafTile: ItemTile {
+        readonly property alias view: view
+
+        MaterialCoreView { id: view }
+        MaterialItemImage { image: parent.picture; artSet: ItemArt.leaves }
+        MaterialItemCountText { text: parent.label; textFormat: "x{0:N0}" }
+    }
+
+    property real tileSize: 120
+    readonly property alias frame: frame
+
+    spacing: Look.gap
+
+    PvpTotalRewardFrame {
+        id: frame
+        pebranView: pebran.fragmentView
+        fragments: [fragment.fragmentView, secondFragment.fragmentView]
+        materials: [leaf.view, secondLeaf.view, thirdLeaf.view]
+    }
+
+    RewardTile { id: pebran; objectName: "total Pebran"; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
+    RewardTile { id: fragment; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
+    RewardTile { id: secondFragment; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
+    LeafTile { id: leaf; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
+    LeafTile { id: secondLeaf; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
+    LeafTile { id: thirdLeaf; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
+}

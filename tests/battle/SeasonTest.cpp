@@ -1,0 +1,98 @@
+#include "battle/season/GetPvpContestDetailServerService.h"
+#include "battle/season/PvpSeasonWidgets.h"
+#include "core/clock/TimeManager.h"
+#include "engine/time/Clock.h"
+#include "login/account/LoginServerService.h"
+#include "net/config/LoadGameConfigServerService.h"
+#include "support/OnlineTest.h"
+
+namespace kavo {
+namespace {
+
+class SeasonTest : public OnlineTest {
+protected:
+    static LoginResponse& Login() { return LoginServerService::Response().data; }
+
+    void ReceiveSeason(int index) {
+        Receive(QString(R"({"id":"GET_PVP_CONTEST_DETAIL","data":{"seasonIndex":%1,"totalSpendPVPTicket":1234,
+            "totalLastSpendPVPTicket":999,"myReward":{"rank":%2},"topAccounts":[]}})")
+                    .arg(index)
+                    .arg(rank)
+                    .toUtf8());
+    }
+
+    static std::optional<EnablePvpFight> Fights() {
+        return Bus::Data<EnablePvpFight>(EventName::UI::Select<EnablePvpFight>());
+    }
+
+    int rank = 1;
+};
+
+TEST_F(SeasonTest, OnlyALaterChangeOfSeasonStartsTheCountersAfresh) {
+    LogIn();
+    const auto counters = [] {
+        return QList<int>{Login().numberPVPContesntGame, Login().numberPVPContestWinGame,
+                          Login().numberPVPContestSpendTicket};
+    };
+    LoginServerService::AddPvpGame(3);
+    LoginServerService::AddPvpWinGame(2);
+    LoginServerService::AddPvpContestSpendTicket(4);
+    const QList<int> before = counters();
+    ReceiveSeason(7);
+    Receive(R"({"id":"GET_PVP_CONTEST_DETAIL","error":"busy"})");
+    EXPECT_EQ(counters(), before);
+    ReceiveSeason(8);
+    EXPECT_EQ(counters(), QList<int>({0, 0, 0}));
+    LoginServerService::AddPvpGame(1);
+    ReceiveSeason(8);
+    EXPECT_EQ(Login().numberPVPContesntGame, 1);
+}
+
+TEST_F(SeasonTest, PrizesArePricedInSinglePrecisionFromThePool) {
+    LogIn();
+    auto& pvp = LoadGameConfigServerService::Response().data.pvp;
+    pvp.ticket_price = 20;
+    pvp.leaderboard_reward = {{"1", 0.25F}, {"2-3", 0.1F}, {" 4 - 10 ", 0.01F}};
+    rank = 11;
+    ReceiveSeason(1);
+    const LeaderboardRankReward prizes(pvp);
+    ASSERT_EQ(prizes.GetRanks().size(), 3);
+    EXPECT_EQ(prizes.GetRanks()[0].pebran, 308);
+    EXPECT_EQ(prizes.GetRanks()[2].topMin, 4);
+    EXPECT_EQ(prizes.GetRanks()[2].topMax, 10);
+    EXPECT_EQ(prizes.GetMyPebranRewardLastSeason(), 0);
+    EXPECT_EQ(GetPvpContestDetailServerService::GetTotalSpendPvpTicket(PvpSeasonType::Last), 19980);
+    EXPECT_DOUBLE_EQ(GetPvpContestDetailServerService::GetTotalSeasonPvpMoneyReward(PvpSeasonType::Last), 999);
+
+    rank = 2;
+    ReceiveSeason(1);
+    EXPECT_EQ(prizes.GetMyPebranRewardLastSeason(), 99);
+    Receive(R"({"id":"GET_PVP_CONTEST_DETAIL","error":"busy"})");
+    EXPECT_EQ(LeaderboardRankReward(pvp).GetRanks()[0].pebran, 0);
+}
+
+TEST_F(SeasonTest, FightsCloseBeforeTheEndAndTheCountdownIsRightAcrossMidnight) {
+    LogIn();
+    TimeManager::Instance()->SetSeconds(TimeManager::SECOND_PER_DAY - 40);
+    Load(R"(Label { objectName: "left"; PvpSeasonCountdown { unEnablePvpFightSeconds: 60 } })");
+    EXPECT_FALSE(Fights());
+    Command("season-end 90");
+    GetPvpContestDetailServerService::SendRequest();
+    Settle();
+    EXPECT_TRUE(Fights()->enable);
+    EXPECT_EQ(Find<Label>("left").Text(), "00d 00:01:30");
+
+    Run(29);
+    EXPECT_TRUE(Fights()->enable);
+    Run(1.5);
+    EXPECT_FALSE(Fights()->enable);
+    Run(60);
+    EXPECT_EQ(Find<Label>("left").Text(), "00d 00:00:00");
+    Record({"GET_PVP_CONTEST_DETAIL"});
+    Run(1);
+    EXPECT_THAT(heard, testing::ElementsAre("GET_PVP_CONTEST_DETAIL"));
+    EXPECT_EQ(PvpSeasonCountdown::FormattedDays(200000), "02d 07:33:20");
+}
+
+} // namespace
+} // namespace kavo
