@@ -7,11 +7,13 @@ RowLayout {
     id: totals
 
     component LeafTile: ItemTile {
+        id: tile
+
         readonly property alias view: view
 
         MaterialCoreView { id: view }
-        MaterialItemImage { image: parent.picture; artSet: ItemArt.leaves }
-        MaterialItemCountText { text: parent.label; textFormat: "x{0:N0}" }
+        MaterialItemImage { image: tile.picture; artSet: ItemArt.leaves }
+        MaterialItemCountText { text: tile.label; textFormat: "x{0:N0}" }
     }
 
     property real tileSize: 120
