@@ -1,8 +1,10 @@
 #include "core/audio/AudioManager.h"
 #include "core/audio/SoundSettings.h"
 #include "core/events/EventName.h"
+#include "core/themes/ArtSets.h"
 #include "core/themes/Decorations.h"
 #include "core/themes/Wallpapers.h"
+#include "engine/platform/Preferences.h"
 #include "support/GameTest.h"
 
 #include <QSignalSpy>
@@ -22,6 +24,24 @@ TEST_F(SoundAndThemes, SettingsAreHalvedAppliedAndKeptOverARestart) {
     EXPECT_EQ(Find<AudioManager>().backgroundAudioSource->Volume(), 0);
     EXPECT_EQ(Find<AudioManager>().actionAudioSource->Volume(), 0.25);
     EXPECT_EQ(SoundSettingStorage::LoadLocal().musicVolume, 0.75);
+}
+
+TEST_F(SoundAndThemes, TheAvatarIsKeptAsDigitsAndAnythingElseIsNone) {
+    EXPECT_EQ(AvatarSettingStorage::LoadLocal().avatarID, 0);
+    AvatarSettingStorage{.avatarID = 310210410510}.SaveLocal();
+    EXPECT_EQ(Preferences::GetString("avatarID"), "310210410510");
+    EXPECT_EQ(AvatarSettingStorage::LoadLocal().avatarID, 310210410510);
+    Preferences::SetString("avatarID", "31x");
+    EXPECT_EQ(AvatarSettingStorage::LoadLocal().avatarID, 0);
+}
+
+TEST_F(SoundAndThemes, MedalsGoToTheFirstRanksAndEveryOtherRankIsWrittenOut) {
+    const QQuickItem* scene = Load("Item { property LuckyOrimoRankArtSet medals: SharedArt.medals }");
+    const auto* medals = scene->property("medals").value<LuckyOrimoRankArtSet*>();
+    ASSERT_TRUE(medals);
+    EXPECT_EQ(medals->GetMaxCount(), 3);
+    EXPECT_EQ(medals->GetRankIcon(2), "icon/medal-2");
+    EXPECT_EQ(medals->GetRankIcon(4), medals->rankArtConfigs.defaultValue);
 }
 
 TEST_F(SoundAndThemes, AThemeSwitchesDecorationsAndRestartsOnlyOtherMusic) {

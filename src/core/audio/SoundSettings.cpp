@@ -18,4 +18,12 @@ void SoundSettingStorage::SaveLocal() const {
     Preferences::SetFloat("sfxVolume", sfxVolume);
 }
 
+AvatarSettingStorage AvatarSettingStorage::LoadLocal() {
+    return {.avatarID = Preferences::GetString("avatarID", "0").toLongLong()};
+}
+
+void AvatarSettingStorage::SaveLocal() const {
+    Preferences::SetString("avatarID", QString::number(avatarID));
+}
+
 } // namespace kavo::KAVOSystem::UI::Screens::Popups::Setting::General

@@ -26,9 +26,19 @@ struct SoundSettingStorage {
     void SaveLocal() const;
 };
 
+/// The hero that the player shows as an avatar, as the device keeps it; 0 is none.
+struct AvatarSettingStorage {
+    qint64 avatarID = 0;
+
+    /// A stored text that is not a whole number counts as none.
+    static AvatarSettingStorage LoadLocal();
+    void SaveLocal() const;
+};
+
 } // namespace kavo::KAVOSystem::UI::Screens::Popups::Setting::General
 
 namespace kavo {
+using KAVOSystem::UI::Screens::Popups::Setting::General::AvatarSettingStorage;
 using KAVOSystem::UI::Screens::Popups::Setting::General::SoundSettingData;
 using KAVOSystem::UI::Screens::Popups::Setting::General::SoundSettingStorage;
 } // namespace kavo

@@ -57,6 +57,8 @@ class GenerationFormatConfig : public SceneData {
     KAVO_DATA
     KAVO_TABLE(int, QString, specificPairs)
 
+    static constexpr int NotFindIndex = -1;
+
     QString GetFormat(int generation) const { return specificPairs[generation]; }
 };
 
