@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-fbdir", _screenFolder.path()});
         const QString display = AwaitLine(_server, "");
-        ASSERT_FALSE(display.isEmpty());
+        ASSERT_FALSE(display.isEmpty()) << _server.readAllStandardError().toStdString();
         _environment.insert("DISPLAY", ':' + display);
         _environment.insert("QT_QPA_PLATFORM", "xcb");
         _environment.insert("QSG_INFO", "1");

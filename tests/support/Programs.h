@@ -15,9 +15,12 @@ inline QString ProgramPath(const QString& name) {
 
 /// The first line of the process's output that contains `text`; empty when none comes.
 inline QString AwaitLine(QProcess& process, const QString& text) {
+    // A line may come in pieces: only a whole one is read.
     while (process.canReadLine() || process.waitForReadyRead(PatienceMs)) {
-        if (const QString line = process.canReadLine() ? process.readLine() : ""; line.contains(text)) {
-            return line.trimmed();
+        while (process.canReadLine()) {
+            if (const QString line = process.readLine(); line.contains(text)) {
+                return line.trimmed();
+            }
         }
     }
     return {};
