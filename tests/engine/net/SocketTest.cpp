@@ -56,7 +56,7 @@ protected:
 
     QWebSocket& Peer() {
         EXPECT_TRUE(PumpUntil([this] { return server->hasPendingConnections(); }));
-        return *server->nextPendingConnection();
+        return *peers.emplace_back(server->nextPendingConnection());
     }
 
     void DispatchOnceClosed() {
@@ -65,6 +65,8 @@ protected:
     }
 
     std::optional<QWebSocketServer> server;
+    // The server hands its connections over to whoever takes them.
+    std::vector<std::unique_ptr<QWebSocket>> peers;
     std::optional<WebSocket> socket;
     QStringList events;
 };
