@@ -53,6 +53,7 @@ Item {
         feature: FeatureId.LockReward
         action: UIAction.Open
         screen: UIId.BankNavigator
+        page: UIId.LockRewardPopup
     }
     HallIsland {
         id: arena

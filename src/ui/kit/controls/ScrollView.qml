@@ -6,6 +6,8 @@ import Kavo
 Item {
     default property alias content: column.data
     property alias spacing: column.spacing
+    // Where code puts the rows that it makes.
+    readonly property alias column: column
 
     implicitHeight: column.implicitHeight
     onVisibleChanged: view.contentY = 0
