@@ -1,3 +1,4 @@
+#include "battle/leaderboard/LeaderboardViews.h"
 #include "battle/season/GetPvpContestDetailServerService.h"
 #include "battle/season/PvpSeasonWidgets.h"
 #include "core/clock/TimeManager.h"
@@ -92,6 +93,51 @@ TEST_F(SeasonTest, FightsCloseBeforeTheEndAndTheCountdownIsRightAcrossMidnight) 
     Run(1);
     EXPECT_THAT(heard, testing::ElementsAre("GET_PVP_CONTEST_DETAIL"));
     EXPECT_EQ(PvpSeasonCountdown::FormattedDays(200000), "02d 07:33:20");
+}
+
+TEST_F(SeasonTest, ARecycledRowWithoutAPrizeShowsTheDefault) {
+    LogIn();
+    Config::Pvp pvp;
+    pvp.ticket_price = 10;
+    pvp.leaderboard_reward = {{"1", 0.5F}, {"2-3", 0.1F}, {"2", 0.2F}};
+    ReceiveSeason(1);
+    Load(R"(Label { LeaderboardPvpCoreView {} LeaderboardPvpPebranRewardText {} })");
+    auto& row = Find<LeaderboardPvpCoreView>();
+    const auto prize = [&](int rank) {
+        row.UpdateView({.rank = rank});
+        return Find<Label>().Text();
+    };
+    EXPECT_EQ(prize(2), "-----");
+    Bus::Emit(EventName::UI::Select<LeaderboardRankReward>(), LeaderboardRankReward(pvp));
+    EXPECT_EQ(prize(1), "308");
+    // The last row that holds the rank wins.
+    EXPECT_EQ(prize(2), "123");
+    EXPECT_EQ(prize(4), "-----");
+}
+
+TEST_F(SeasonTest, TheRefreshRestsForItsTimeAcrossMidnight) {
+    LogIn();
+    TimeManager::Instance()->SetSeconds(TimeManager::SECOND_PER_DAY - 4);
+    Load(R"(Button {
+        Label { id: rest; objectName: "rest" }
+        Picture { id: face; objectName: "face" }
+        LeaderboardRefreshButton {
+            text: rest; image: face; limitSeconds: 10; refreshString: "Refresh"
+            normalSprite: "icon/refresh"; countdownSprite: "icon/hourglass"
+        }
+    })");
+    auto& button = Find<Button>();
+    Record({"GET_PVP_CONTEST_DETAIL"});
+    Find<LeaderboardRefreshButton>().RefreshLeaderboard();
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_EQ(Find<Label>("rest").Text(), "00:10");
+    EXPECT_EQ(Find<Picture>("face").SpriteName(), "icon/hourglass");
+    Run(10.5);
+    EXPECT_EQ(Find<Label>("rest").Text(), "00:00");
+    Run(1);
+    EXPECT_TRUE(button.IsInteractable());
+    EXPECT_EQ(Find<Label>("rest").Text(), "Refresh");
+    EXPECT_EQ(heard.size(), 1);
 }
 
 } // namespace

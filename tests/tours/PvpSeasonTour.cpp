@@ -1,4 +1,5 @@
 #include "support/TourTest.h"
+#include "ui/widgets/PlayerAddressFormatConfig.h"
 
 namespace kavo {
 
@@ -15,7 +16,7 @@ TEST_F(PvpSeasonTour, TheSeasonCountsDownAndItsPrizesGrowWithThePool) {
     player.Photograph("PvpOverviewPopup");
     const auto secondsLeft = [this] {
         const QString left = player.Reads("season ends in");
-        EXPECT_TRUE(left.startsWith("Ends in 03d 00:")) << qPrintable(left);
+        EXPECT_TRUE(left.startsWith("03d 00:")) << qPrintable(left);
         return QTime::fromString(left.right(8), "HH:mm:ss").msecsSinceStartOfDay() / 1000;
     };
     const int left = secondsLeft();
@@ -28,6 +29,41 @@ TEST_F(PvpSeasonTour, TheSeasonCountsDownAndItsPrizesGrowWithThePool) {
     // A fifth of five percent of the pool's 20,000 tickets at 500 Pebran each.
     EXPECT_EQ(player.Reads("prizes"), "1st 100,000 2nd 60,000 3rd 40,000 4th to 10th 15,000 11th to 50th 3,000 "
                                       "51st to 100th 1,500");
+}
+
+TEST_F(PvpSeasonTour, TheLeaderboardFindsThePlayerFirstEighthAndAbsent) {
+    SignIn();
+    Command("rank 1");
+    player.Tap("Arena");
+    player.WaitFor("Season 7");
+    player.Wait(0.5);
+    player.Photograph("PvpOverviewPopup");
+    EXPECT_EQ(player.Reads("my place"), "Your place");
+    EXPECT_TRUE(Find("my medal").isVisible());
+    const QString board = player.Reads("leaderboard");
+    const QString me = PlayerAddressFormatConfig().FormattedAddress(box.Player("alice").address);
+    EXPECT_EQ(board.section(' ', 1, 1), me) << qPrintable(board);
+    EXPECT_EQ(player.Reads("gold chests"), "Gold chests 49");
+    EXPECT_EQ(player.Reads("battles"), "Battles 750");
+    EXPECT_EQ(player.Reads("free rewards left"), "Free rewards left 5");
+
+    Command("rank 8");
+    player.Tap("refresh");
+    player.WaitFor("00:10");
+    EXPECT_FALSE(player.CanTap("refresh"));
+    player.Wait(0.5);
+    EXPECT_EQ(player.Reads("my place"), "Your place 8");
+    EXPECT_FALSE(Find("my medal").isVisible());
+    player.Photograph("PvpOverviewPopup-eighth");
+    player.ScrollTo("leaderboard", "8");
+
+    Command("rank 0");
+    player.Wait(11);
+    player.Tap("refresh");
+    player.Wait(0.5);
+    EXPECT_EQ(player.Reads("my place"), "Your place 500+");
+    player.ScrollTo("leaderboard", "500");
+    player.Photograph("PvpOverviewPopup-absent");
 }
 
 } // namespace

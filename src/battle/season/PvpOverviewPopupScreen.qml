@@ -11,11 +11,11 @@ NavigatorPage {
 
     RowLayout {
         Layout.fillHeight: true
-        spacing: Look.margin
+        spacing: Look.gap
 
         Well {
             objectName: "season"
-            Layout.preferredWidth: 300
+            Layout.preferredWidth: 272
             Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: Look.small
@@ -27,14 +27,38 @@ NavigatorPage {
 
                 PvpCurrentSeasonIndexText {}
             }
-            InfoRow {
-                id: ends
+            Plate {
                 objectName: "season ends in"
-                name: "Ends in"
-                icon: "icon/clock"
-                text: "--d --:--:--"
+                Layout.fillWidth: true
+                implicitHeight: 56
+                color: Look.night
 
-                PvpSeasonCountdown { textCountdown: ends.label; unEnablePvpFightSeconds: 3600 }
+                Amount {
+                    id: ends
+                    anchors.centerIn: parent
+                    icon: "icon/clock"
+                    text: "--d --:--:--"
+                    color: Look.light
+
+                    PvpSeasonCountdown { textCountdown: ends.label; unEnablePvpFightSeconds: 3600 }
+                }
+            }
+            RowLayout {
+                objectName: "my place"
+                spacing: Look.small
+
+                Caption { Layout.fillWidth: true; text: "Your place" }
+                LeaderboardMyRankCurrentSeasonImage { image: myMedal; artSet: SharedArt.medals }
+                Icon { id: myMedal; objectName: "my medal"; size: 40 }
+                Heading { LeaderboardPlayerRankText {} }
+            }
+            InfoRow {
+                id: gold
+                objectName: "gold chests"
+                name: "Gold chests"
+                icon: "chest/gold"
+
+                LeaderboardGoldChestThisSeasonText { text: gold.label }
             }
             InfoRow {
                 id: spent
@@ -44,7 +68,82 @@ NavigatorPage {
 
                 MyCurrentSeasonPvpTicketExpensedText { text: spent.label }
             }
+            InfoRow {
+                id: battles
+                objectName: "battles"
+                name: "Battles"
+                icon: "icon/sword"
+
+                PvpPlayerBattleNumberText { text: battles.label; valueFormat: "{0:N0}" }
+            }
+            InfoRow {
+                id: free
+                objectName: "free rewards left"
+                name: "Free rewards left"
+                icon: "icon/gift"
+
+                PvpPlayerNumberFreeRewardText { text: free.label; valueFormat: "{0:N0}" }
+            }
+            InfoRow {
+                id: keys
+                objectName: "keys per battle"
+                name: "Keys per battle"
+                icon: "item/key-gold"
+
+                EarnKeyRewardByPvpBattleText { text: keys.label }
+            }
+            PvpPlayerCoreView { id: myFigures }
+            PvpSelfInfo { coreView: myFigures }
             Item { Layout.fillHeight: true }
+        }
+        ColumnLayout {
+            Layout.fillHeight: true
+            spacing: Look.small
+
+            RowLayout {
+                spacing: Look.gap
+
+                Heading { Layout.fillWidth: true; text: "Leaderboard" }
+                Caption { id: cooldown; text: "Refresh" }
+                IconButton {
+                    id: refresh
+                    objectName: "refresh"
+                    icon: "icon/refresh"
+                    implicitWidth: 64
+                    implicitHeight: 64
+
+                    LeaderboardRefreshButton {
+                        button: refresh
+                        text: cooldown
+                        image: refresh.picture
+                        refreshString: "Refresh"
+                        limitSeconds: 10
+                        normalSprite: "icon/refresh"
+                        countdownSprite: "icon/hourglass"
+                    }
+                }
+            }
+            RowLayout {
+                Layout.leftMargin: Look.medium + Look.small
+                Layout.rightMargin: Look.medium + Look.medium
+                spacing: LeaderboardColumns.spacing
+
+                Caption { Layout.preferredWidth: LeaderboardColumns.rank + LeaderboardColumns.flag + LeaderboardColumns.spacing; text: "Rank" }
+                Caption { Layout.fillWidth: true; text: "Player" }
+                Icon { Layout.preferredWidth: LeaderboardColumns.chests; size: 32; sprite: "chest/gold"; fit: FitMode.Contain }
+                Icon { Layout.preferredWidth: LeaderboardColumns.tickets; size: 32; sprite: "icon/pvp-ticket"; fit: FitMode.Contain }
+                Icon { Layout.preferredWidth: LeaderboardColumns.prize; size: 32; sprite: "icon/pebran"; fit: FitMode.Contain }
+            }
+            ScrollList {
+                id: board
+                objectName: "leaderboard"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                LeaderboardViewer { listScroller: board; leaderboardPvpTemplate: row; noPlayersFoundText: nobody }
+                Component { id: row; LeaderboardRow {} }
+                EmptyNote { id: nobody; anchors.centerIn: parent; text: "No one has fought this season yet."; Node.active: false }
+            }
         }
     }
 }

@@ -14,6 +14,7 @@ TapButton {
     property alias iconSize: picture.size
     property bool sunken: pressed || !interactable
     readonly property alias label: caption
+    readonly property alias picture: picture
     readonly property alias face: face
     readonly property color inkColor: !interactable ? Look.disabledInk
                                       : tone === "primary" || tone === "safe" ? Look.ink : Look.light
