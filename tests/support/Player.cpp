@@ -169,6 +169,11 @@ void Player::Type(const QString& field, const QString& text) {
     Step();
 }
 
+void Player::PressBack() {
+    _window.PressKey(Qt::Key_Back);
+    Step();
+}
+
 void Player::Slide(const QString& slider, qreal share) {
     const auto& bar = dynamic_cast<Slider&>(AwaitControl(slider));
     const QPointF end(std::lerp(bar.inset, bar.width() - bar.inset, share), bar.height() / 2);

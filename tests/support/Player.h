@@ -26,6 +26,8 @@ public:
     void TapAt(QPointF point);
     /// Replaces the text of an input field.
     void Type(const QString& field, const QString& text);
+    /// Presses the phone's back key.
+    void PressBack();
     /// Drags a slider's knob to a share of its range, from 0 to 1.
     void Slide(const QString& slider, qreal share);
     /// Drags between points of the canvas, and rests before letting go.

@@ -38,6 +38,12 @@ TEST_F(SettingsTour, ANationIsChosenConfirmedAndThenLocked) {
 
     player.Tap("Change nation");
     player.Wait(0.3);
+    player.PressBack();
+    player.Wait(0.3);
+    EXPECT_FALSE(IsOpen(UIId::NationSettingPopup));
+    EXPECT_TRUE(IsOpen(UIId::AvatarAndNationSettingPopup));
+    player.Tap("Change nation");
+    player.Wait(0.3);
     EXPECT_FALSE(player.CanTap("Choose"));
     EXPECT_FALSE(player.CanTap("United States"));
     player.Tap("Japan");
@@ -59,6 +65,10 @@ TEST_F(SettingsTour, ANationIsChosenConfirmedAndThenLocked) {
     EXPECT_EQ(player.Reads("nation"), "Japan");
     EXPECT_TRUE(player.Sees(QString("again in %1 day").arg(sandbox::rules::NationLockDays)));
     EXPECT_FALSE(player.CanTap("Change nation"));
+
+    player.PressBack();
+    player.Wait(0.5);
+    EXPECT_FALSE(IsOpen(UIId::SettingNavigator)) << "the back key leaves the settings as their cross does";
 }
 
 TEST_F(SettingsTour, ASlavePasswordIsBoundAndItsRoleMayPlayButNotSpend) {

@@ -2,6 +2,9 @@
 
 #include "engine/core/Game.h"
 
+#include <QKeyEvent>
+#include <QQuickWindow>
+
 namespace kavo::KLifeCycle {
 
 void OnPressKeyDownLastEvent::OnEnabled() {
@@ -17,8 +20,35 @@ PressKeyDownLastEventRegistry& PressKeyDownLastEventRegistry::Instance() {
     if (!instance) {
         QQuickItem* object = Scene::CreateObject("PressKeyDownLastEventRegistry", Scene::Root());
         instance = Scene::AddComponent<PressKeyDownLastEventRegistry>(object);
+        QObject::connect(Scene::Root(), &QQuickItem::windowChanged, instance, &PressKeyDownLastEventRegistry::Watch);
+        instance->Watch(Scene::Root()->window());
     }
     return *instance;
+}
+
+void PressKeyDownLastEventRegistry::Watch(QQuickWindow* window) {
+    if (window) {
+        window->installEventFilter(this);
+    }
+}
+
+bool PressKeyDownLastEventRegistry::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto& press = static_cast<const QKeyEvent&>(*event);
+    auto key = static_cast<Qt::Key>(press.key());
+    if (key == Qt::Key_Back && _events.value(key).isEmpty()) {
+        key = Qt::Key_Escape;
+    }
+    const QList<OnPressKeyDownLastEvent*> waiting = _events.value(key);
+    if (waiting.isEmpty()) {
+        return false;
+    }
+    if (!press.isAutoRepeat()) {
+        emit waiting.last()->press();
+    }
+    return true;
 }
 
 void PressKeyDownLastEventRegistry::AddEvent(OnPressKeyDownLastEvent* event) {

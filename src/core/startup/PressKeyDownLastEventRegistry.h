@@ -17,7 +17,8 @@ private:
     void OnDisabled() override;
 };
 
-/// Lists, per key, the components that wait for it, in the order in which they were enabled.
+/// Lists, per key, the components that wait for it, in the order in which they were enabled. A press of the key goes
+/// to the last of them alone; the phone's back key counts as Escape where nothing waits for it by name.
 class PressKeyDownLastEventRegistry : public Component {
 public:
     static const QHash<Qt::Key, QList<OnPressKeyDownLastEvent*>>& Events() { return Instance()._events; }
@@ -26,6 +27,8 @@ public:
 
 private:
     static PressKeyDownLastEventRegistry& Instance();
+    void Watch(QQuickWindow* window);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QHash<Qt::Key, QList<OnPressKeyDownLastEvent*>> _events;
 };

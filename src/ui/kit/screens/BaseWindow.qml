@@ -39,6 +39,8 @@ BaseScreen {
 
         Switches { id: leave; screen: UIId.MainHallWindow }
     }
+    // The phone's back key does what the back button does, where there is one.
+    OnPressKeyDownLastEvent { onPress: if (back.visible && back.enabled) leave.request.send() }
     OutlinedText {
         id: heading
         anchors { left: back.right; leftMargin: Look.gap; verticalCenter: back.verticalCenter; verticalCenterOffset: -3 }
