@@ -1,8 +1,10 @@
 #include "core/events/EventName.h"
 #include "core/settings/Settings.h"
 #include "engine/platform/Application.h"
+#include "engine/text/Dates.h"
 #include "engine/text/Digest.h"
 #include "engine/text/Numbers.h"
+#include "engine/time/Clock.h"
 #include "engine/widgets/InputField.h"
 #include "engine/world/Camera.h"
 #include "net/services/NetworkService.h"
@@ -91,6 +93,7 @@ TEST_F(LoginTour, ALostLinkLeadsBackToTheLoginAndTheNextPlayerFindsNothingOfTheF
     player.Tap("settings");
     Command("drop");
     player.WaitFor("cannot reach its server");
+    EXPECT_EQ(player.Reads("lost at"), FormatDate(Clock::LocalNow(), u"HH:mm"));
     player.Photograph("DisconnectPopup");
     player.Tap("Reconnect");
     player.Tap("Play");

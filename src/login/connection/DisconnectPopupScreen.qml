@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Kavo
 
 NoticePopup {
@@ -20,6 +21,13 @@ NoticePopup {
 
     BusListener { eventName: "ERRORSomeOneLoginSameAddress"; onHeard: popup.isReplaced = true }
 
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: Look.tiny
+
+        Caption { text: "Lost at"; color: Look.soft }
+        Caption { objectName: "lost at"; color: Look.soft; NowDateTimeText { timeType: TimeType.Local; dateFormat: "HH:mm" } }
+    }
     Sentence {
         text: popup.isReplaced ? "Your account has been signed in on another device."
                                : "The game cannot reach its server. Check your connection and try again."

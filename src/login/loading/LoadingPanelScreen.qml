@@ -23,7 +23,7 @@ BaseScreen {
         id: stage
         anchors.fill: parent
 
-        Picture { anchors.fill: parent; sprite: "world/sky"; fit: FitMode.Cover }
+        WallpaperUser { preset: Themes.duskWallpaper }
         Picture { anchors.horizontalCenter: parent.horizontalCenter; sprite: "world/stars" }
         Picture { x: Look.margin; y: Look.gap; width: 220; height: 94; sprite: "brand/logo" }
         Icon {

@@ -46,5 +46,8 @@ BasePopup {
         placeholder: "User name"
     }
     PasswordField { id: password; objectName: "password"; placeholder: "Password" }
+    // Nobody's name or password is longer; a pasted page goes no further than this.
+    TextInputStringLengthLimiter { input: name; stringLengthLimit: 64 }
+    TextInputStringLengthLimiter { input: password; stringLengthLimit: 64 }
     FieldNote { id: error; objectName: "login error"; align: Qt.AlignHCenter; mayElide: true }
 }

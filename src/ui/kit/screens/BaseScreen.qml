@@ -8,4 +8,5 @@ Item {
     anchors.fill: parent
 
     UIObject { id: ui }
+    ScreenDefine {}
 }
