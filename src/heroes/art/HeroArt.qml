@@ -53,11 +53,14 @@ QtObject {
         specificPairs: ({ customPairs: [[0, "Origin"]], defaultValue: "Gen {0}" })
     }
 
+    // By body part, from the face on.
+    readonly property var statIconSprites: ["icon/eye", "icon/exp", "icon/sword", "icon/pebran", "icon/power", "icon/clover"]
+    readonly property var statNameTexts: ["Intellect", "Growth", "Damage", "Farming", "Crit power", "Crit rate"]
     readonly property BodyPartRepresentArtSet statIcons: BodyPartRepresentArtSet {
-        artConfig: art.bySlot(["icon/eye", "icon/exp", "icon/sword", "icon/pebran", "icon/power", "icon/clover"], "item/unknown")
+        artConfig: art.bySlot(art.statIconSprites, "item/unknown")
     }
     readonly property BodyPartLocalizeSet statNames: BodyPartLocalizeSet {
-        bodyPartLocalizeConfig: art.bySlot(["Intellect", "Growth", "Damage", "Farming", "Crit power", "Crit rate"], "-")
+        bodyPartLocalizeConfig: art.bySlot(art.statNameTexts, "-")
     }
     readonly property BodyPartFormatSet statFormats: BodyPartFormatSet {
         bodyPartFormatConfig: art.bySlot(["{0:0.##}", "{0:0.##}", "{0:0.##}", "{0:P1}", "{0:P1}", "{0:P1}"], "{0}")

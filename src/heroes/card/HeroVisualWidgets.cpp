@@ -59,8 +59,17 @@ void HeroVisualStatPanel::UpdateView(const HeroResponse& hero) {
     criticalRate->UpdateViewPercent(GetStatValue(hero, BodyPartIndex::Deco));
 }
 
-KAVO_REGISTER(HeroVisualActiveSetter, SelectModeBasedActivator, HeroVisualExpBar, HeroVisualStartDisplayer,
-              HeroVisualModel, HeroStatViewer, HeroVisualStatPanel)
+void PickedHeroView::OnEnabled() {
+    ListenWhileEnabled(EventName::PlayerEvent::SelectHero, &PickedHeroView::Refresh);
+    Refresh();
+}
+
+void PickedHeroView::Refresh() {
+    heroVisual->UpdateView(SelectHeroClientService::PickedId());
+}
+
+KAVO_REGISTER(PickedHeroView, HeroVisualActiveSetter, SelectModeBasedActivator, HeroVisualExpBar,
+              HeroVisualStartDisplayer, HeroVisualModel, HeroStatViewer, HeroVisualStatPanel)
 
 } // namespace kavo
 

@@ -82,3 +82,17 @@ class HeroVisualStatPanel : public MemberOf<HeroVisual> {
 };
 
 } // namespace kavo
+
+namespace kavo {
+
+/// Shows on its card the hero that was last picked in a list, while the card's object is enabled.
+class PickedHeroView : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(HeroVisual, heroVisual)
+
+private:
+    void OnEnabled() override;
+    void Refresh();
+};
+
+} // namespace kavo

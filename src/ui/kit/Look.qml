@@ -60,6 +60,11 @@ QtObject {
     readonly property int pageWidth: 840
     readonly property int pageHeight: 580
     readonly property int pageTabsWidth: 212
+    // The heroes' screens: the picker on the left, a panel on the right, and the stage with the models between.
+    readonly property int heroScreenTop: 108
+    readonly property int heroPickerWidth: 464
+    readonly property int heroPanelWidth: 380
+    readonly property int heroCellSize: 210
 
     // QML animations count milliseconds; clips and tweens count seconds.
     readonly property int pressMs: 60
