@@ -1,0 +1,151 @@
+#include "heroes/roster/GetHeroListServerService.h"
+#include "support/TourTest.h"
+
+#include <QJsonArray>
+
+namespace kavo {
+
+namespace {
+
+class HeroesTour : public TourTest {
+protected:
+    void OpenHeroes() {
+        SignIn();
+        player.Tap("Heroes");
+        player.Wait(0.5);
+    }
+
+    /// The teams sent so far, each as its ids.
+    QList<QList<qint64>> TeamsSent() const {
+        QList<QList<qint64>> teams;
+        for (const auto& frame : box.Received("SELECT_TEAM_HERO")) {
+            QList<qint64> ids;
+            for (const QJsonValue id : frame.data["heroIds"].toArray()) {
+                ids.append(id.toInteger());
+            }
+            teams.append(ids);
+        }
+        return teams;
+    }
+
+    /// Taps the picker's cell of the first listed hero that is outside the team and not `besides`.
+    qint64 PickFreeHero(qint64 besides = 0) {
+        const HeroList& heroes = Roster().HeroResponses();
+        for (qsizetype i = 0; i < heroes.size(); ++i) {
+            const qint64 id = Roster().Ids()[i];
+            if (heroes[i].selectedIndex == 0 && id != besides) {
+                const QString cell = QString("Cell %1").arg(i);
+                player.ScrollTo("heroes", cell);
+                player.Tap(cell);
+                player.Wait(0.3);
+                return id;
+            }
+        }
+        ADD_FAILURE() << "every hero is in the team";
+        return 0;
+    }
+};
+
+TEST_F(HeroesTour, AHeroIsLookedAtInBothModes) {
+    OpenHeroes();
+    player.Photograph("HeroInfoWindow");
+    player.Photograph("SelectHeroPanel");
+    player.Tap("battle mode");
+    player.Wait(0.5);
+    player.Photograph("HeroInfoWindow-pve");
+}
+
+TEST_F(HeroesTour, ATeamIsBuiltChangedAndClearedWithExactlyTheRightRequests) {
+    const sandbox::Account& alice = box.Player("alice");
+    OpenHeroes();
+    player.Tap("Team");
+    player.Wait(0.5);
+    player.Photograph("SelectTeamWindow");
+    EXPECT_TRUE(TeamsSent().isEmpty());
+
+    player.Tap("PvE");
+    player.Wait(0.5);
+    EXPECT_EQ(box.Received("GET_LIST_HERO").last().data["gameMode"].toString(), "PVE");
+    EXPECT_TRUE(TeamsSent().isEmpty());
+    const QList<qint64> team = alice.pveTeam;
+    EXPECT_EQ(Roster().serverTeam, team);
+
+    player.Tap("empty Support 2");
+    player.Wait(0.5);
+    ASSERT_EQ(TeamsSent(), (QList<QList<qint64>>{{team[0], team[1]}}));
+    EXPECT_EQ(box.Received("SELECT_TEAM_HERO").last().data["gameMode"].toString(), "PVE");
+
+    const qint64 picked = PickFreeHero();
+    ASSERT_EQ(TeamsSent().size(), 2);
+    EXPECT_EQ(TeamsSent().last(), (QList<qint64>{team[0], team[1], picked}));
+    EXPECT_EQ(alice.pveTeam, TeamsSent().last());
+    player.Photograph("SelectTeamEnvironment");
+
+    player.Tap("empty Main");
+    player.Wait(0.5);
+    ASSERT_EQ(TeamsSent().size(), 3);
+    EXPECT_TRUE(TeamsSent().last().isEmpty());
+    EXPECT_FALSE(player.CanTap("Clear team"));
+
+    const qint64 main = PickFreeHero();
+    ASSERT_EQ(TeamsSent().size(), 4);
+    EXPECT_EQ(TeamsSent().last().size(), 3);
+    EXPECT_EQ(TeamsSent().last().first(), main);
+    player.Photograph("SelectTeamWindow-new-main");
+
+    player.Tap("Clear team");
+    player.Wait(0.5);
+    ASSERT_EQ(TeamsSent().size(), 5);
+    EXPECT_TRUE(TeamsSent().last().isEmpty());
+    EXPECT_TRUE(alice.pveTeam.isEmpty());
+}
+
+TEST_F(HeroesTour, ARestoreIsRefusedAndThenAccepted) {
+    OpenHeroes();
+    player.Tap("Restore");
+    player.Wait(0.5);
+    player.Photograph("RestoreHeroLevelWindow-empty");
+    const auto lost = std::ranges::find_if(Roster().HeroResponses(),
+                                           [](const HeroResponse& hero) { return hero.level < hero.maxLevel; });
+    ASSERT_NE(lost, Roster().HeroResponses().end());
+    const HeroResponse hero = *lost;
+    const qint64 id = HeroResponseUtils::GetID(hero);
+
+    player.Tap("Cell 0");
+    player.Wait(0.3);
+    EXPECT_EQ(player.Reads("target level"), QString::number(hero.maxLevel));
+    EXPECT_FALSE(player.CanTap("more levels"));
+    player.Tap("fewer levels");
+    player.Tap("fewer levels");
+    const int target = hero.maxLevel - 2;
+    EXPECT_EQ(player.Reads("target level"), QString::number(target));
+    player.Photograph("RestoreHeroLevelWindow");
+    player.Photograph("RestoreHeroLevelEnvironment");
+
+    const QString pebran = player.Reads("Pebran");
+    player.Tap("restore levels");
+    player.WaitFor("Restore levels?");
+    player.Photograph("ConfirmRestoreHeroLevelPopup");
+    box.RefuseNext("RESTORE_HERO_LEVEL", "That level cannot be restored");
+    player.Tap("confirm restore");
+    player.WaitFor("The levels could not be restored.");
+    player.Wait(0.3);
+    EXPECT_EQ(player.Reads("Pebran"), pebran);
+
+    const sandbox::Account& alice = box.Player("alice");
+    const int before = alice.pebran;
+    player.Tap("restore levels");
+    player.Tap("confirm restore");
+    player.WaitFor("Your hero's levels are restored!");
+    player.Wait(0.5);
+    const auto sent = box.Received("RESTORE_HERO_LEVEL").last().data;
+    EXPECT_EQ(sent["restoredLevel"].toInt(), target);
+    EXPECT_EQ(sent["heroId"].toInteger(), id);
+    EXPECT_EQ(Roster().GetHeroInfo(id).level, target);
+    EXPECT_EQ(player.Reads("Pebran"), FormatNumber(alice.pebran, u"N0"));
+    EXPECT_LT(alice.pebran, before);
+}
+
+} // namespace
+
+} // namespace kavo
