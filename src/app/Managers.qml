@@ -26,4 +26,5 @@ Item {
 
     // Refusals that nothing else shows
     RefusalToast { commands: ["UPGRADE_ENERGY_CAPACITY"] }
+    RefusalToast { commands: ["ACTIVE_TREE", "INACTIVE_TREE", "WATERING_TREE", "FERTILIZING_TREE", "RESTORE_DYING_TREE"] }
 }

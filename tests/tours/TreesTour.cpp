@@ -1,3 +1,4 @@
+#include "engine/text/Format.h"
 #include "support/TourTest.h"
 
 namespace kavo {
@@ -23,6 +24,121 @@ TEST_F(TreesTour, TheFarmShowsEachTree) {
     player.WaitFor("Tree #104");
     player.Tap("Care");
     player.Photograph("TreeFarmWindow-dead");
+}
+
+TEST_F(TreesTour, CareIsPaidInEitherCurrencyAndACancelledOneCostsNothing) {
+    sandbox::Account& alice = box.Player("alice");
+    SignIn();
+    player.Tap("Tree Farm");
+    player.WaitFor("Tree #101");
+    player.Tap("Care");
+    player.Tap("Water & fertilise");
+    player.WaitFor("Care for the tree");
+    EXPECT_EQ(player.Reads("Water most"), "3");
+    EXPECT_EQ(player.Reads("Fertiliser most"), "3");
+    EXPECT_FALSE(player.CanTap("pay in VeKo"));
+    player.Slide("Water", 1);
+    player.Slide("Fertiliser", 0.34);
+    EXPECT_EQ(player.Reads("Water count"), "3");
+    EXPECT_EQ(player.Reads("Fertiliser count"), "1");
+    EXPECT_EQ(player.Reads("pay in VeKo"), "VeKo 220");
+    player.Photograph("TreeCarePopup");
+
+    player.Tap("pay in VeKo");
+    player.WaitFor("Pay 220 VeKo for this care?");
+    player.Photograph("TreeCareConfirmPopup");
+    player.Tap("Pay");
+    player.WaitFor("Fruit is growing!");
+    EXPECT_EQ(player.Reads("silver grown"), "+5");
+    player.Photograph("TreeCareResultPopup");
+    player.Tap("Great");
+    player.Wait(0.3);
+    EXPECT_EQ(player.Reads("VeKo"), FormatNumber(alice.veko, u"N0"));
+    EXPECT_EQ(alice.trees[0].health, 7);
+
+    const int pebran = alice.pebran;
+    player.Tap("Water & fertilise");
+    player.WaitFor("Fully watered");
+    player.Slide("Fertiliser", 1);
+    player.Tap("pay in Pebran");
+    player.WaitFor("Pay 500 Pebran for this care?");
+    player.Tap("Cancel");
+    player.Wait(0.3);
+    EXPECT_EQ(player.Reads("Pebran"), FormatNumber(pebran, u"N0"));
+    EXPECT_EQ(alice.pebran, pebran);
+
+    player.Tap("pay in Pebran");
+    player.Tap("Pay");
+    player.WaitFor("Fruit is growing!");
+    player.Tap("Great");
+    player.Wait(0.3);
+    EXPECT_EQ(alice.pebran, pebran - 500);
+    EXPECT_EQ(player.Reads("Pebran"), FormatNumber(alice.pebran, u"N0"));
+
+    player.ScrollTo("trees", "tree #105");
+    player.Tap("tree #105");
+    player.WaitFor("Tree #105");
+    player.Tap("Water & fertilise");
+    player.WaitFor("Care for the tree");
+    EXPECT_EQ(player.Reads("Water most"), "6");
+    EXPECT_EQ(player.Reads("Fertiliser most"), "5");
+    player.Photograph("TreeCarePopup-another");
+}
+
+TEST_F(TreesTour, ADeadTreeIsRestoredOnceThePlayerCanPay) {
+    sandbox::Account& alice = box.Player("alice");
+    alice.pebran = sandbox::rules::TreeRestorePebran - 1000;
+    SignIn();
+    player.Tap("Tree Farm");
+    player.ScrollTo("trees", "tree #104");
+    player.Tap("tree #104");
+    player.Tap("Care");
+    EXPECT_FALSE(player.Sees("Water & fertilise"));
+    player.Tap("Restore");
+    player.WaitFor("A withered tree");
+    EXPECT_EQ(player.Reads("restore price"), "Price 5,000");
+    player.Photograph("TreeRestorePopup");
+    player.Tap("Restore");
+    player.WaitFor("Pay 5,000 Pebran to restore this tree?");
+    EXPECT_TRUE(player.Sees("You do not have enough Pebran."));
+    EXPECT_FALSE(player.CanTap("Restore"));
+    player.Photograph("TreeRestoreConfirmPopup-short");
+
+    Command("deposit 1000");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.Sees("You do not have enough Pebran."));
+    box.RefuseNext("RESTORE_DYING_TREE", "The roots are frozen");
+    player.Tap("Restore");
+    player.WaitFor("The roots are frozen");
+    EXPECT_EQ(alice.trees[3].health, 0);
+    EXPECT_EQ(player.Reads("Pebran"), "5,000");
+
+    player.Tap("Restore");
+    player.Tap("Restore");
+    player.Photograph("TreeRestoreConfirmPopup");
+    player.Tap("Restore");
+    player.WaitFor("Water & fertilise");
+    EXPECT_EQ(alice.trees[3].health, 1);
+    EXPECT_EQ(player.Reads("Pebran"), "0");
+    EXPECT_EQ(alice.pebran, 0);
+    player.Tap("Stats");
+    EXPECT_TRUE(player.Sees("1/7"));
+}
+
+TEST_F(TreesTour, ATreeIsDeactivated) {
+    SignIn();
+    player.Tap("Tree Farm");
+    player.WaitFor("Tree #101");
+    player.Tap("Care");
+    player.Tap("Deactivate");
+    player.WaitFor("Take the hero off tree #101?");
+    player.Photograph("TreeDeactivatePopup");
+    player.Tap("Deactivate");
+    player.WaitFor("Plant a hero");
+    EXPECT_EQ(player.Reads("status"), "Inactive");
+    EXPECT_FALSE(player.Sees("Water & fertilise"));
+    EXPECT_TRUE(box.Player("alice").trees[0].heroIds.isEmpty());
+    player.Photograph("TreeFarmWindow-inactive");
 }
 
 } // namespace

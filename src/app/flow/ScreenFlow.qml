@@ -44,6 +44,8 @@ Item {
 
                 // Trees
                 onBuyTreeSuccess: Open { uiId: UIId.BuyNftTreeResultPopup }
+                onCareTree: Open { uiId: UIId.TreeCareResultPopup }
+                onActiveTree: [Close { uiId: UIId.TreeActiveConfirmPopup }, Close { uiId: UIId.TreeActivePopup }]
             }
             infoDataPreset: InfoDataPreset {
                 openInfoPopup: Open { uiId: UIId.InfoPopup }

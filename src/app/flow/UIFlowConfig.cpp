@@ -38,6 +38,8 @@ void UIFlowConfig::RegisterEvents() const {
     SendWhenGranted(Server::ConvertPvpKeyToReward, requests->onConvertKeyPvp);
     SendWhenGranted(Server::OpenMysteryChest, requests->onReceivedFormMysteryChest);
     SendOn(Server::HaveNewTree, requests->onBuyTreeSuccess);
+    SendWhenGranted(Server::FertilizingTree, requests->onCareTree);
+    SendWhenGranted(Server::ActiveTree, requests->onActiveTree);
 
     Bus::Subscribe(Server::OpenMysteryChest, this, [] {
         if (!NetworkApiManager::IsErrorReply(Server::OpenMysteryChest)) {

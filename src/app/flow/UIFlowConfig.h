@@ -19,6 +19,8 @@ class UIFlowRequests : public SceneData {
     KAVO_LIST(UIRequestAsset, onWinLottery)
     KAVO_LIST(UIRequestAsset, onShowToast)
     KAVO_LIST(UIRequestAsset, onBuyTreeSuccess)
+    KAVO_LIST(UIRequestAsset, onCareTree)
+    KAVO_LIST(UIRequestAsset, onActiveTree)
     KAVO_LIST(UIRequestAsset, onReceivedFormMysteryChest)
 };
 

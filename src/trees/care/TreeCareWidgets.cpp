@@ -53,7 +53,8 @@ void CareTreeSliderSetter::OnEnabled() {
 
 void CareTreeSliderSetter::Refresh() {
     if (const std::optional<Tree> tree = SelectedFarmTree()) {
-        const int most = std::max(0, careTreeType == CareTreeType::Water ? tree->NumberWatering() : tree->NumberFertilizing());
+        const int most =
+            std::max(0, careTreeType == CareTreeType::Water ? tree->NumberWatering() : tree->NumberFertilizing());
         slider->SetMaxValue(most);
         maxText->SetText(QString::number(most));
     }
@@ -100,9 +101,9 @@ void CareTreeBuyButtonSetter::Refresh() {
 }
 
 void CareTreePopupSetter::OnEnabled() {
-    for (const QString& event : {EventName::Server::GetListTree, EventName::Server::WateringTree,
-                                 EventName::Server::FertilizingTree, EventName::Select::Watering,
-                                 EventName::Select::Fertilizing}) {
+    for (const QString& event :
+         {EventName::Server::GetListTree, EventName::Server::WateringTree, EventName::Server::FertilizingTree,
+          EventName::Select::Watering, EventName::Select::Fertilizing}) {
         ListenWhileEnabled(event, &CareTreePopupSetter::Evaluate);
     }
     SetActive(wateringSlider, true);
@@ -236,8 +237,8 @@ void CurrentCareTreeResultFruitsText::Refresh() {
 
 void CareTreeExtraFruitsText::OnEnabled() {
     if (const std::optional<Tree> tree = Tree::Selected()) {
-        text->SetText(Format(textFormat,
-                             fruitType == FruitType::Gold ? tree->ExtraGoldFruits() : tree->ExtraSilverFruits()));
+        text->SetText(
+            Format(textFormat, fruitType == FruitType::Gold ? tree->ExtraGoldFruits() : tree->ExtraSilverFruits()));
     }
 }
 

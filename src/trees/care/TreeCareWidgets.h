@@ -1,10 +1,10 @@
 #pragma once
 
-#include "heroes/art/BodyPartInfo.h"
-#include "trees/record/Tree.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Controls.h"
+#include "heroes/art/BodyPartInfo.h"
+#include "trees/record/Tree.h"
 #include "ui/effects/EffectSettings.h"
 #include "ui/effects/TweenSession.h"
 

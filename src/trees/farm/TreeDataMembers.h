@@ -1,8 +1,8 @@
 #pragma once
 
-#include "trees/record/Tree.h"
 #include "core/collections/DefaultableDictionary.h"
 #include "core/events/EventName.h"
+#include "trees/record/Tree.h"
 #include "ui/views/DataViews.h"
 #include "ui/views/LookupSets.h"
 

@@ -106,7 +106,8 @@ class TreePanelTab : public Component {
 
 protected:
     /// `opened` is published when this tab opens and `otherOpened` heard when the other one does.
-    TreePanelTab(QString opened, QString otherOpened) : _opened(std::move(opened)), _otherOpened(std::move(otherOpened)) {}
+    TreePanelTab(QString opened, QString otherOpened)
+        : _opened(std::move(opened)), _otherOpened(std::move(otherOpened)) {}
 
     void OnCreated() override;
     void OnEnabled() override;

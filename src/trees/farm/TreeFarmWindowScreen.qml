@@ -137,25 +137,16 @@ BaseWindow {
 
                     DataTextView { coreView: selected; memberNames: ["id"]; format: "Tree #{0}"; textDefault: "Tree" }
                 }
-                Item {
+                Plate {
                     implicitWidth: 124
                     implicitHeight: 44
 
-                    Picture {
-                        id: statusBack
-                        anchors.fill: parent
-                        sprite: "ui/button-safe-normal"
-                        borders: [30, 38, 30, 38]
-
-                        ActiveTreeImage { button: statusBack; active: "ui/button-safe-normal"; inactive: "ui/button-secondary-normal" }
-                    }
                     Label {
                         objectName: "status"
-                        anchors { fill: parent; bottomMargin: 6 }
+                        anchors.fill: parent
                         align: Qt.AlignHCenter | Qt.AlignVCenter
                         fontFamily: Look.displayFont
                         fontSize: Look.hudText
-                        color: Look.ink
 
                         ActiveTreeStatusText {}
                     }
@@ -259,6 +250,7 @@ BaseWindow {
                     id: plantGroup
                     Layout.fillWidth: true
 
+                    Sentence { visible: plant.visible; text: "Plant a hero on this tree to make it grow."; color: Look.soft }
                     FeatureButton {
                         id: plant
                         text: "Plant a hero"
@@ -293,7 +285,13 @@ BaseWindow {
                 RowLayout {
                     Layout.fillWidth: true
 
-                    Caption { Layout.fillWidth: true; text: "Planted" }
+                    Icon {
+                        id: planted
+                        size: 40
+
+                        ActiveTreeImage { button: planted; active: "icon/team"; inactive: "tree/plot" }
+                    }
+                    Caption { Layout.fillWidth: true; text: "Hero" }
                     Icon {
                         id: eye
                         size: 40

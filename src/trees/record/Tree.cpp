@@ -24,12 +24,16 @@ int Tree::TotalFruits() const {
     return SaturatingAdd(fruits.GOLD, fruits.SILVER);
 }
 
+Fruits Tree::LastCareFruitsOnIt() const {
+    return Bus::Data<int>(EventName::Select::CurrentCareTreeId) == id ? LastCareFruits() : Fruits();
+}
+
 int Tree::ExtraSilverFruits() const {
-    return Saturate<int>(qint64{fruits.SILVER} - LastCareFruits().SILVER);
+    return std::max(0, Saturate<int>(qint64{fruits.SILVER} - LastCareFruitsOnIt().SILVER));
 }
 
 int Tree::ExtraGoldFruits() const {
-    return Saturate<int>(qint64{fruits.GOLD} - LastCareFruits().GOLD);
+    return std::max(0, Saturate<int>(qint64{fruits.GOLD} - LastCareFruitsOnIt().GOLD));
 }
 
 int Tree::NumberWatering() const {

@@ -93,7 +93,7 @@ public:
     int GoldFruits() const { return fruits.GOLD; }
     int TotalFruits() const;
     bool HaveFruits() const { return TotalFruits() > 0; }
-    /// The fruits beyond those that the last care produced.
+    /// The fruits beyond those that the last care produced, when that care was for this tree.
     int ExtraSilverFruits() const;
     int ExtraGoldFruits() const;
 
@@ -108,6 +108,9 @@ public:
     void RebornTree();
     void FertilizingCount(int count);
     void LoseHealthPoint();
+
+private:
+    Fruits LastCareFruitsOnIt() const;
 };
 
 using TreeList = QList<Tree>;

@@ -354,8 +354,8 @@ void TreesOpened::OnEnabled() {
 
 KAVO_REGISTER(BuyTreeStage, TreesStage, GetTreeEventTime, TreeEventCheckButton, TreeEventCountDownText,
               TreeEventTimeSetter, TreeEventStageChecked, PreOpenTreePresenter, CheckRemainingTreesButton, TreeOffer,
-              BuyTreePanel, TreeQuantity, BuyTreeButtonSetter, BuyTreeButton, InsufficientTreesText,
-              ConfirmBuyTreeText, ConfirmBuyTreeButton, OpenNewTreePopup, TreesOpened)
+              BuyTreePanel, TreeQuantity, BuyTreeButtonSetter, BuyTreeButton, InsufficientTreesText, ConfirmBuyTreeText,
+              ConfirmBuyTreeButton, OpenNewTreePopup, TreesOpened)
 
 } // namespace kavo
 
