@@ -1,4 +1,6 @@
 #include "battle/season/GetPvpContestDetailServerService.h"
+#include "battle/season/SeasonChestServices.h"
+#include "battle/tickets/BuyPvpTicketServerService.h"
 #include "energy/capacity/UpgradeEnergyServerService.h"
 #include "heroes/restore/RestoreHeroLevelServerService.h"
 #include "heroes/team/TeamServices.h"
@@ -71,6 +73,9 @@ const OutgoingCommand OutgoingCommands[] = {
 
     // PvP seasons
     {R"({"id":"GET_PVP_CONTEST_DETAIL"})", GetPvpContestDetailServerService::SendRequest},
+    {R"({"data":{"rewardId":"7-3"},"id":"OPEN_PVP_BOX_REWARD_LEADERBOARD"})",
+     [] { OpenPvpBoxRewardLeaderboardServerService::SendRequest("7-3"); }},
+    {R"({"data":{"numberPVPTicket":4},"id":"BUY_PVP_TICKET"})", [] { BuyPvpTicketServerService::SendRequest({4}); }},
 
     // Inventory and chests
     {R"({"id":"LOAD_INVENTORY"})", LoadInventoryServerService::SendRequest},

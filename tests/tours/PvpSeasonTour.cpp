@@ -66,6 +66,57 @@ TEST_F(PvpSeasonTour, TheLeaderboardFindsThePlayerFirstEighthAndAbsent) {
     player.Photograph("PvpOverviewPopup-absent");
 }
 
+TEST_F(PvpSeasonTour, TicketsAreBoughtOnlyWhenAffordableAndGranted) {
+    SignIn();
+    player.Tap("Arena");
+    EXPECT_EQ(player.Reads("tickets"), "25");
+    player.Tap("tickets");
+    player.Type("ticket quantity", "1000");
+    player.WaitFor("You do not have enough Pebran.");
+    EXPECT_EQ(player.Reads("ticket prices"), "Each 600 500 Total 600,000 500,000");
+    EXPECT_FALSE(player.CanTap("buy tickets"));
+    player.Photograph("BuyPvpTicketPopup-short");
+
+    player.Type("ticket quantity", "3");
+    EXPECT_FALSE(player.Sees("You do not have enough Pebran."));
+    box.RefuseNext("BUY_PVP_TICKET", "Invalid number of tickets");
+    player.Tap("buy tickets");
+    player.WaitFor("Are you sure you want to buy 3 PvP ticket(s) ?");
+    player.Photograph("ConfirmPopup");
+    player.Tap("Confirm");
+    player.WaitFor("Invalid number of tickets");
+    EXPECT_EQ(player.Reads("tickets owned"), "25");
+
+    player.Tap("buy tickets");
+    player.Tap("Confirm");
+    player.WaitFor("tickets bought successfully");
+    EXPECT_EQ(player.Reads("tickets owned"), "28");
+    EXPECT_EQ(player.Reads("Pebran"), "248,500");
+    EXPECT_EQ(box.Player("alice").tickets, 28);
+    player.Photograph("BuyPvpTicketPopup");
+}
+
+TEST_F(PvpSeasonTour, LastSeasonsPrizeIsClaimedOnce) {
+    box.Player("alice").seasonPrize = sandbox::SeasonPrize{.season = 6, .rank = 3, .poolTickets = 15800};
+    SignIn();
+    player.Tap("Arena");
+    player.WaitFor("Claim!");
+    player.Photograph("PvpOverviewPopup-prize");
+    player.Tap("season chest");
+    player.WaitFor("Season 6");
+    // Eight percent of five percent of the pool's 15,800 tickets at 500 Pebran each.
+    EXPECT_EQ(player.Reads("claimed prize"), "Your rank 3 Your prize 31,600");
+    player.Photograph("PvpRewardSeasonPopup");
+    player.Tap("Collect");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("Claim!"));
+    EXPECT_TRUE(box.Player("alice").seasonPrize->isClaimed);
+
+    player.Tap("season chest");
+    player.WaitFor("Season Prizes");
+    EXPECT_FALSE(IsOpen(UIId::PvpRewardSeasonPopup));
+}
+
 } // namespace
 
 } // namespace kavo

@@ -95,16 +95,45 @@ NavigatorPage {
             PvpPlayerCoreView { id: myFigures }
             PvpSelfInfo { coreView: myFigures }
             Item { Layout.fillHeight: true }
+            ActionButton {
+                objectName: "tickets"
+                Layout.fillWidth: true
+                icon: "icon/pvp-ticket"
+                tone: "primary"
+
+                Heading { id: tickets; color: Look.ink; PlayerPVPTicketText { text: tickets } }
+                Icon { size: 32; sprite: "icon/plus" }
+                Opens { screen: UIId.BuyPvpTicketPopup }
+            }
         }
         ColumnLayout {
             Layout.fillHeight: true
             spacing: Look.small
 
             RowLayout {
-                spacing: Look.gap
+                spacing: Look.small
 
                 Heading { Layout.fillWidth: true; text: "Leaderboard" }
-                Caption { id: cooldown; text: "Refresh" }
+                Pill { id: claim; implicitWidth: 112; text: "Claim!"; Node.active: false }
+                IconButton {
+                    id: chest
+                    objectName: "season chest"
+                    implicitWidth: 64
+                    implicitHeight: 64
+                    tone: "primary"
+                    icon: "chest/gold"
+
+                    PvpSeasonRewardChest {
+                        button: chest
+                        image: chest.picture
+                        closeChestSprite: "chest/gold"
+                        openChestSprite: "chest/gold-open"
+                        claimObjects: [claim]
+                        screenRequest: UIRequest { action: UIAction.Switch; uiId: UIId.PvpSeasonPopup; haveAnimation: true }
+                        lastSeasonRewardScreenRequest: UIRequest { action: UIAction.Open; uiId: UIId.PvpRewardSeasonPopup; haveAnimation: true }
+                    }
+                }
+                Caption { id: cooldown; Layout.preferredWidth: 56; align: Qt.AlignRight }
                 IconButton {
                     id: refresh
                     objectName: "refresh"
@@ -116,7 +145,6 @@ NavigatorPage {
                         button: refresh
                         text: cooldown
                         image: refresh.picture
-                        refreshString: "Refresh"
                         limitSeconds: 10
                         normalSprite: "icon/refresh"
                         countdownSprite: "icon/hourglass"

@@ -1,6 +1,8 @@
 #include "net/routing/OlderRoutes.h"
 
 #include "battle/season/GetPvpContestDetailServerService.h"
+#include "battle/season/SeasonChestServices.h"
+#include "battle/tickets/BuyPvpTicketServerService.h"
 #include "heroes/restore/RestoreHeroLevelServerService.h"
 #include "heroes/team/TeamServices.h"
 #include "inventory/services/PvpKeyServices.h"
@@ -83,6 +85,8 @@ const QHash<QString, PayloadReader>& OlderRoutes() {
              // Also after a refusal, with the defaults.
              return std::any(service->DeserializeResponseMessage(frame).data);
          }},
+        {Server::OpenPvpBoxRewardLeaderboard, EnvelopeOf(services.openPvpBoxRewardLeaderboard)},
+        {Server::BuyPvpTicket, DataOf(services.buyPvpTicket)},
 
         // Inventory and chests
         {Server::OpenPvpBoxRewardEarnKey, EnvelopeOf(services.openPvpBox)},

@@ -30,6 +30,8 @@ struct ServerServiceGroup {
 
     // PvP seasons
     ServiceRef<class GetPvpContestDetailServerService> getPvpContestDetail;
+    ServiceRef<class OpenPvpBoxRewardLeaderboardServerService> openPvpBoxRewardLeaderboard;
+    ServiceRef<class BuyPvpTicketServerService> buyPvpTicket;
 
     // Inventory and chests
     ServiceRef<class OpenPvpBoxRewardEarnKeyServerService> openPvpBox;
