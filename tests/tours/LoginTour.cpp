@@ -1,5 +1,6 @@
 #include "core/events/EventName.h"
 #include "core/settings/Settings.h"
+#include "core/themes/Decorations.h"
 #include "engine/platform/Application.h"
 #include "engine/text/Dates.h"
 #include "engine/text/Digest.h"
@@ -16,12 +17,20 @@ namespace {
 
 using LoginTour = TourTest;
 
+/// How many of the drifting rocks that the title screen asks for are in the sky.
+qsizetype RocksInTheSky() {
+    return std::ranges::count_if(FindComponentsBelow<DecoObject>(Scene::Root()), [](const DecoObject* decoration) {
+        return decoration->decoObjectId == DecoObjectId::NormalRock && decoration->IsActiveAndEnabled();
+    });
+}
+
 TEST_F(LoginTour, ANewcomerAcceptsTheTermsSignsInAndReachesTheHall) {
     box.Player("alice").isOpened = true;
     box.Player("alice").masterDigest = Md5Hex(Password);
     Launch();
     player.Photograph("DelayResponsePanel", 0.7);
     player.Photograph("LoginWindow", 1.5);
+    EXPECT_EQ(RocksInTheSky(), 1);
 
     player.Tap("I agree to the");
     player.Tap("Play");
@@ -66,6 +75,7 @@ TEST_F(LoginTour, ANewcomerAcceptsTheTermsSignsInAndReachesTheHall) {
     AwaitHall();
     EXPECT_EQ(heard.size(), 1);
     EXPECT_EQ(Find<InputField>("password").Text(), "");
+    EXPECT_EQ(RocksInTheSky(), 0) << "the title screen's decoration leaves with it";
 
     const sandbox::Account& alice = box.Player("alice");
     EXPECT_EQ(player.Reads("Pebran"), FormatNumber(alice.pebran, u"N0"));

@@ -86,6 +86,21 @@ Item {
                 ]
             }
         }
+        Item {
+            ParallaxLayer { multiplier: 0.5 }
+            // What a screen asks for with a `DecorUser`, one kind at a time.
+            DecorPool {
+                decoObjects: [
+                    Component {
+                        Item {
+                            DecoObject { decoObjectId: DecoObjectId.NormalRock }
+                            FarRock { x: -520; y: -250; width: 56; height: 56; sprite: "world/rock"; period: 2.9 }
+                            FarRock { x: 470; y: -230; width: 44; height: 44; sprite: "world/rock"; period: 3.3 }
+                        }
+                    }
+                ]
+            }
+        }
         CloudBank { sprite: "world/cloud-bank-far"; rise: 236; depth: 0.6 }
         CloudBank { sprite: "world/cloud-bank-mid"; rise: 176; depth: 0.4 }
         CloudBank { sprite: "world/cloud-bank-near"; rise: 116; depth: 0.2 }

@@ -14,6 +14,8 @@ BaseScreen {
         agreeTermsToggle: agree
     }
     ThemeChanger { theme: Themes.hall }
+    // Rocks drift through the title screen's sky, and leave with it.
+    DecorUser { decorID: DecoObjectId.NormalRock }
     BusListener { eventName: "ERRORYetNotAgreeTerm"; onHeard: mustAgree.show() }
     ToastData { id: mustAgree; content: "Please agree to the Terms of Use first."; toastLevel: ToastLevel.Danger }
     UIRequest { id: openForm; action: UIAction.Open; uiId: UIId.LoginFormPopup; haveAnimation: true }
@@ -94,11 +96,13 @@ BaseScreen {
 
             CheckBox { id: agree; text: "I agree to the"; AcceptedTermsToggle {} }
             TapButton {
+                id: termsLink
                 width: link.implicitWidth + Look.small
                 height: Look.touch
 
                 Sentence { id: link; height: parent.height; text: "<u>Terms of Use</u>"; wrap: false; color: Look.frame }
                 Opens { screen: UIId.TermsOfUsePopup }
+                HoverText { area: termsLink; text: link; textConfig: Effects.link }
             }
         }
     }

@@ -30,6 +30,10 @@ QtObject {
         normal: TextSetting { color: Look.light }
         hover: TextSetting { color: Look.accent }
     }
+    readonly property TextConfig link: TextConfig {
+        normal: TextSetting { color: Look.frame }
+        hover: TextSetting { color: Look.frameShade }
+    }
     readonly property TextConfig textOnPaper: TextConfig {
         normal: TextSetting { color: Look.ink }
         hover: TextSetting { color: Look.frame }
