@@ -105,6 +105,17 @@ void Withdraw(const Order& order) {
     TellBalance(order, "WITH_DRAW_TOKEN_SUCCESS");
 }
 
+void SetWithdrawFee(const Order& order) {
+    bool isNumber = false;
+    const double fee = order.words.value(0).toDouble(&isNumber);
+    Require(isNumber && fee >= 0, "the fee is a fraction, such as 0.05");
+    order.Player().withdrawFee = fee;
+}
+
+void HoldWithdrawals(const Order& order) {
+    order.Player().canWithdraw = order.words.value(0) == "off";
+}
+
 void SetPebran(const Order& order) {
     order.Player().pebran = order.Amount(0);
     TellBalance(order, "TOKEN_HAS_CHANGED");
@@ -118,9 +129,12 @@ void AddBank(Routes& routes) {
                             {"CLAIM_REWARD_BY_DATE", ClaimDay},
                             {"GET_TRANSACTION_HISTORY", ListTransfers}});
     routes.paths.insert({{"/player/get-with-draw-fee", WithdrawFee}, {"/player/can-claim-pbr-token", CanWithdraw}});
-    routes.console.append({{"deposit AMOUNT", "move Pebran from the wallet into the game", Deposit},
-                           {"withdraw AMOUNT [cancel]", "move Pebran out to the wallet, or fail to", Withdraw},
-                           {"pebran AMOUNT", "set the Pebran balance", SetPebran}});
+    routes.console.append(
+        {{"deposit AMOUNT", "move Pebran from the wallet into the game", Deposit},
+         {"withdraw AMOUNT [cancel]", "move Pebran out to the wallet, or fail to", Withdraw},
+         {"fee FRACTION", "set the withdraw fee, 1 being the whole amount", SetWithdrawFee},
+         {"hold-withdrawals [off]", "refuse the player's withdrawals, or allow them again", HoldWithdrawals},
+         {"pebran AMOUNT", "set the Pebran balance", SetPebran}});
 }
 
 } // namespace kavo::sandbox

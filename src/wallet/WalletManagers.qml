@@ -5,4 +5,9 @@ import Kavo
 Item {
     Web3Controller {}
     TokenClientUpdater {}
+    BridgeNoticeToasts {
+        deposited: Toasts.successfullyDeposited
+        withdrawn: Toasts.successfullyWithdrawn
+        withdrawalCancelled: Toasts.withdrawalFailed
+    }
 }

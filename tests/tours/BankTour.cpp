@@ -1,4 +1,5 @@
 #include "engine/time/Clock.h"
+#include "engine/widgets/InputField.h"
 #include "support/TourTest.h"
 
 namespace kavo {
@@ -48,6 +49,134 @@ TEST_F(BankTour, ALockedDayShowsItsSourcesAndAClaimRaisesTheBalance) {
     EXPECT_THAT(player.Reads("locked days").toStdString(), testing::StartsWith("Mar 10, 2024 270 Claim"));
     player.Tap("claim");
     player.WaitFor("253,210");
+}
+
+TEST_F(BankTour, AWithdrawalIsCheckedRowByRowUntilTheServerHoldsIt) {
+    SignIn();
+    player.Tap("Bank");
+    player.Tap("Bridge");
+    player.WaitFor("Pebran in the game");
+    player.Tap("Withdraw");
+    player.WaitFor("Fee");
+    EXPECT_EQ(player.Reads("fee"), "Fee 5%");
+    EXPECT_EQ(player.Reads("amount status"), "Please enter the value");
+    player.Photograph("WithdrawPopup");
+
+    const std::vector<std::pair<QString, QString>> rows = {
+        {"99999", "Value must be greater than 100,000"},
+        {"500001", "Value must be less than 500,000"},
+        {"300000", "Insufficient balance"},
+        {"1000000000000000000000", "Number is too big"},
+        {"500000", "Insufficient balance"},
+        {"100000", "You will receive 95,000 PEBRAN"},
+    };
+    for (const auto& [typed, status] : rows) {
+        player.Type("amount", typed);
+        EXPECT_EQ(player.Reads("amount status"), status) << qPrintable(typed);
+        EXPECT_EQ(player.CanTap("Withdraw"), status.startsWith("You will")) << qPrintable(typed);
+    }
+    EXPECT_EQ(Find<InputField>("amount").Text(), "100,000");
+
+    // The keys go where the typing went.
+    player.Tap("key back");
+    EXPECT_EQ(Find<InputField>("amount").Text(), "10,000");
+    player.Tap("key 000");
+    EXPECT_EQ(Find<InputField>("amount").Text(), "10,000,000");
+    player.Tap("key back");
+    player.Tap("key back");
+    player.Tap("key back");
+    player.Tap("key 4");
+    EXPECT_EQ(Find<InputField>("amount").Text(), "100,004");
+    EXPECT_EQ(player.Reads("amount status"), "You will receive 95,004 PEBRAN");
+    player.Type("amount", "200000");
+    EXPECT_EQ(player.Reads("amount status"), "You will receive 190,000 PEBRAN");
+    player.Photograph("WithdrawPopup-valid");
+
+    // The phone has no wallet to sign with, so only the server's notice moves the balance.
+    player.Tap("Withdraw");
+    player.Wait(0.3);
+    EXPECT_FALSE(IsWaitPanelUp());
+    EXPECT_EQ(player.Reads("Pebran"), "250,000");
+    Command("withdraw 200000");
+    player.WaitFor("Your withdrawal is complete.");
+    EXPECT_EQ(player.Reads("Pebran"), "50,000");
+    EXPECT_EQ(player.Reads("amount status"), "Insufficient balance");
+
+    Command("hold-withdrawals");
+    player.Tap("Cancel");
+    player.Tap("Withdraw");
+    player.WaitFor("on hold");
+    player.Type("amount", "120000");
+    EXPECT_EQ(player.Reads("amount status"), "Insufficient balance");
+    EXPECT_FALSE(player.CanTap("Withdraw"));
+    player.Photograph("WithdrawPopup-held");
+}
+
+TEST_F(BankTour, AFailedFeeRequestKeepsWithdrawingShut) {
+    box.RefuseNext("/player/get-with-draw-fee", "The fee desk is closed");
+    SignIn();
+    player.Tap("Bank");
+    player.Tap("Bridge");
+    player.WaitFor("The server answered with status 400");
+    EXPECT_FALSE(player.CanTap("Withdraw"));
+    player.Photograph("BridgePopup-no-fee");
+
+    Command("fee 1");
+    player.Tap("Piggy bank");
+    player.Tap("Bridge");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.CanTap("Withdraw"));
+    Command("fee 0.1");
+    player.Tap("Piggy bank");
+    player.Tap("Bridge");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.CanTap("Withdraw"));
+}
+
+TEST_F(BankTour, ADepositArrivesByNoticeWithItsRowInTheHistory) {
+    SignIn();
+    player.Tap("Bank");
+    player.Tap("Bridge");
+    player.WaitFor("Deposit");
+    EXPECT_EQ(player.Reads("transactions"), "Withdraw Mar 07 02:10:00 PM Success - 100,000 "
+                                            "Withdraw Mar 06 09:44:00 AM Cancel - 120,000 "
+                                            "Deposit Mar 02 09:03:00 AM Success + 400,000");
+    player.Photograph("BridgePopup");
+    player.Tap("what is the bridge");
+    player.WaitFor("What is the bridge?");
+    player.Photograph("BridgePopup-explained");
+    player.Tap("close");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.Sees("What is the bridge?"));
+
+    player.Tap("Deposit");
+    player.WaitFor("How much Pebran");
+    EXPECT_EQ(player.Reads("amount status"), "Please enter the value");
+    EXPECT_FALSE(player.CanTap("Deposit"));
+    player.Type("amount", "3000000000");
+    EXPECT_EQ(Find<InputField>("amount").Text(), "3,000,000,000");
+    EXPECT_FALSE(player.CanTap("Deposit"));
+    player.Type("amount", "");
+    player.Tap("key 5");
+    player.Tap("key 000");
+    player.Tap("key 0");
+    EXPECT_EQ(Find<InputField>("amount").Text(), "50,000");
+    EXPECT_EQ(player.Reads("amount status"), "");
+    player.Photograph("DepositPopup");
+    player.Tap("Deposit");
+    player.Wait(0.3);
+    EXPECT_FALSE(IsWaitPanelUp());
+    EXPECT_EQ(player.Reads("Pebran"), "250,000");
+    player.Tap("Cancel");
+
+    Command("deposit 50000");
+    player.WaitFor("Your deposit has arrived.");
+    EXPECT_EQ(player.Reads("Pebran"), "300,000");
+    EXPECT_EQ(player.Reads("game balance"), "300,000");
+    player.Wait(0.3);
+    EXPECT_THAT(player.Reads("transactions").toStdString(), testing::StartsWith("Deposit Mar 14 09:0"));
+    EXPECT_THAT(player.Reads("transactions").toStdString(), testing::HasSubstr("Success + 50,000 Withdraw"));
+    player.Photograph("BridgePopup-deposit");
 }
 
 } // namespace

@@ -24,6 +24,14 @@ private:
     void OnClick() override;
 };
 
+/// A key of the on-screen number pad: it appends its text to the field.
+class AddTextInputButton : public AddStringForTextInputButton {
+    KAVO_COMPONENT
+    Q_PROPERTY(QString addString MEMBER stringAdd)
+
+    void SetAddString(const QString& text) { SetStringAdd(text); }
+};
+
 /// Removes the field's last character.
 class DeleteLastCharForTextInputButton : public TextInputButton {
     KAVO_COMPONENT
@@ -51,6 +59,23 @@ class TextInputStringLengthLimiter : public Component {
 
 private:
     void OnCreated() override;
+};
+
+/// Keeps a typed whole number in its "N0" form, with thousands separators, and keeps the cursor among the same digits.
+class StringReplacerForInputField : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(InputField, inputField)
+    /// Texts that are replaced by `replacedString` once the number is formatted.
+    KAVO_FIELD(QStringList, blockedString)
+    KAVO_FIELD(QString, replacedString)
+
+    QString GetReplaceString(const QString& text) const;
+
+private:
+    void OnCreated() override;
+    void Replace();
+
+    QString _lastWritten;
 };
 
 /// Resets a field's text when it is hidden.

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Kavo
+
+// A popup that takes an amount of Pebran, typed or keyed in. Write its remarks in its braces.
+BasePopup {
+    id: popup
+
+    default property alias remarks: notes.data
+    property alias invitation: invitation.text
+    property alias actionText: action.text
+    readonly property alias field: field
+    readonly property alias status: status
+    readonly property alias actionButton: action
+    readonly property alias reflector: reflector
+
+    panelWidth: 920
+    spacing: Look.margin
+    buttons: [
+        ActionButton { text: "Cancel"; onClicked: popup.close() },
+        ActionButton { id: action; tone: "primary"; icon: "icon/pebran"; ButtonInteractReflector { id: reflector } }
+    ]
+
+    RowLayout {
+        spacing: Look.large
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            spacing: Look.gap
+
+            Sentence { id: invitation; align: Qt.AlignLeft }
+            TextField {
+                id: field
+                objectName: "amount"
+                Layout.fillWidth: true
+                icon: "icon/pebran"
+                placeholder: "Amount"
+                contentType: ContentType.Number
+                maximumLength: 32
+
+                StringReplacerForInputField {}
+            }
+            Label {
+                id: status
+                objectName: "amount status"
+                Layout.fillWidth: true
+                fontFamily: Look.readingFont
+                fontSize: Look.labelText
+                color: Look.ink
+            }
+            ColumnLayout { id: notes; Layout.fillWidth: true; spacing: Look.small }
+        }
+        AmountKeys { field: field; Layout.alignment: Qt.AlignTop }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import Kavo
+
+// One movement over the bridge.
+Item {
+    TransactionHistoryCellView {
+        typeText: type
+        statusText: status
+        valueText: value
+        lastUpdatedText: time
+        background: stripe
+        suffixesSet: BankSettings.suffixes
+        cellViewArtSet: BankSettings.stripes
+    }
+
+    Picture { id: stripe; anchors.fill: parent; borders: [16, 16, 16, 16] }
+    RowLayout {
+        anchors { fill: parent; leftMargin: Look.gap; rightMargin: Look.gap }
+        spacing: Look.gap
+
+        Heading { id: type; Layout.preferredWidth: 150; fontSize: Look.labelText }
+        Caption { id: time; Layout.preferredWidth: 230; fontSize: Look.captionText }
+        Heading { id: status; Layout.preferredWidth: 120; fontSize: Look.captionText; color: Look.soft }
+        Heading { id: value; Layout.fillWidth: true; align: Qt.AlignRight; fontSize: Look.labelText }
+    }
+}
