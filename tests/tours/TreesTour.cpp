@@ -141,6 +141,117 @@ TEST_F(TreesTour, ATreeIsDeactivated) {
     player.Photograph("TreeFarmWindow-inactive");
 }
 
+TEST_F(TreesTour, TheSaleLeadsEachStageToItsScreen) {
+    sandbox::Account& alice = box.Player("alice");
+    Command("sale soon");
+    SignIn();
+    player.Tap("Tree Farm");
+    player.Tap("Tree fair");
+    player.WaitFor("The sale opens");
+    player.Wait(1.5);
+    EXPECT_TRUE(player.Reads("sale countdown").startsWith("00:59:")) << player.Reads("sale countdown").toStdString();
+    EXPECT_FALSE(player.CanTap("Enter the sale"));
+    player.Photograph("TreeFunFair");
+    player.Tap("close");
+
+    Command("sale whitelist");
+    alice.isWhitelisted = false;
+    player.Tap("Tree fair");
+    player.Wait(1.5);
+    player.Tap("Enter the sale");
+    player.WaitFor("Not on the list");
+    player.Photograph("WhitelistedPopup");
+    player.Tap("OK");
+
+    Command("sale over");
+    player.Tap("Enter the sale");
+    player.WaitFor("The sale is over");
+    player.Photograph("TimeOutPopup");
+    player.Tap("OK");
+
+    Command("sale public 0");
+    player.Tap("Enter the sale");
+    player.WaitFor("Buy trees");
+    player.Tap("Buy");
+    player.WaitFor("Sold out");
+    player.Photograph("SoldOutPopup");
+    player.Tap("OK");
+    player.Tap("close");
+
+    Command("sale public 2");
+    player.Tap("Enter the sale");
+    player.Wait(0.5);
+    player.Slide("quantity", 2 / 9.0);
+    EXPECT_EQ(player.Reads("quantity count"), "3");
+    player.Tap("Buy");
+    player.WaitFor("Only 2 trees are left in this sale.");
+    player.Photograph("InsufficientTreePopup");
+}
+
+TEST_F(TreesTour, ThreeBoughtTreesAreRevealedOneByOne) {
+    sandbox::Account& alice = box.Player("alice");
+    alice.wallet.busd = 250;
+    alice.wallet.allowance = 0;
+    Command("sale whitelist");
+    SignIn();
+    player.Tap("Tree Farm");
+    player.Tap("Tree fair");
+    player.Wait(1.5);
+    player.Tap("Enter the sale");
+    player.WaitFor("Buy trees");
+    player.Wait(0.5);
+    EXPECT_EQ(player.Reads("BUSD"), "250");
+    EXPECT_EQ(player.Reads("BUSD price"), "100");
+    player.Slide("quantity", 2 / 9.0);
+    EXPECT_EQ(player.Reads("Solix price"), "75");
+    EXPECT_EQ(player.Reads("BUSD price"), "300");
+    EXPECT_TRUE(player.Sees("You need more Solix or BUSD for this many trees."));
+    EXPECT_FALSE(player.CanTap("Buy"));
+    player.Photograph("BuyNftTreePopup-short");
+    Command("deposit 0");
+    alice.wallet.busd = 1500;
+    player.Tap("close");
+    player.Tap("Enter the sale");
+    player.WaitFor("Buy trees");
+    player.Wait(0.5);
+    EXPECT_EQ(player.Reads("BUSD"), "1,500");
+    player.Tap("Approve");
+    player.WaitFor("Approve Solix");
+    player.Photograph("ApproveSolixPopup");
+    player.Tap("Approve");
+    player.Wait(0.5);
+    player.Tap("Approve");
+    player.WaitFor("Approve BUSD");
+    player.Photograph("ApproveBUsdPopup");
+    player.Tap("Approve");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("Approve"));
+    player.Slide("quantity", 2 / 9.0);
+    player.Photograph("BuyNftTreePopup");
+    player.Tap("Buy");
+    player.WaitFor("Buy 3 trees?");
+    player.Photograph("BuyNftTreesConfirmPopup");
+    player.Tap("Buy");
+    player.Wait(0.5);
+    EXPECT_FALSE(IsOpen(UIId::BuyNftTreeResultPopup));
+
+    Command("trees 3");
+    player.WaitFor("New trees!");
+    EXPECT_EQ(player.Reads("new tree"), "Tree #108");
+    EXPECT_EQ(player.Reads("reveal note"), "2 more to see");
+    player.Photograph("BuyNftTreeResultPopup");
+    player.Tap("Next");
+    EXPECT_EQ(player.Reads("new tree"), "Tree #107");
+    EXPECT_EQ(player.Reads("reveal note"), "1 more to see");
+    player.Tap("Next");
+    EXPECT_EQ(player.Reads("new tree"), "Tree #106");
+    EXPECT_EQ(player.Reads("reveal note"), "That is all of them!");
+    player.Tap("To the farm");
+    player.Wait(0.5);
+    EXPECT_EQ(player.Reads("tree count"), "8 trees");
+    EXPECT_TRUE(player.Sees("Silver fruits"));
+}
+
 } // namespace
 
 } // namespace kavo

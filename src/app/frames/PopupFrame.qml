@@ -72,11 +72,17 @@ ScreenLayer {
     UIConfig { uiId: UIId.WithdrawPopup; type: UIType.Popup }
 
     // Trees
+    UIConfig { uiId: UIId.TreeFunFair; type: UIType.Panel }
     UIConfig { uiId: UIId.TreeNftInfoPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.BuyNftTreePopup; type: UIType.Popup }
-    UIConfig { uiId: UIId.BuyNftTreesConfirmPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.ApproveSolixPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.ApproveBUsdPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.BuyNftTreesConfirmPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.WhitelistedPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.SoldOutPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.TimeOutPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.InsufficientTreePopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.BuyNftTreeResultPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.TreeCarePopup; type: UIType.Popup }
     UIConfig { uiId: UIId.TreeCareConfirmPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.TreeCareResultPopup; type: UIType.Popup }
@@ -85,12 +91,6 @@ ScreenLayer {
     UIConfig { uiId: UIId.TreeRestorePopup; type: UIType.Popup }
     UIConfig { uiId: UIId.TreeRestoreConfirmPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.TreeDeactivatePopup; type: UIType.Popup }
-    UIConfig { uiId: UIId.TreeFunFair; type: UIType.Panel }
-    UIConfig { uiId: UIId.WhitelistedPopup; type: UIType.Popup }
-    UIConfig { uiId: UIId.SoldOutPopup; type: UIType.Popup }
-    UIConfig { uiId: UIId.TimeOutPopup; type: UIType.Popup }
-    UIConfig { uiId: UIId.InsufficientTreePopup; type: UIType.Popup }
-    UIConfig { uiId: UIId.BuyNftTreeResultPopup; type: UIType.Popup }
 
     // Lottery
     UIConfig { uiId: UIId.LotteryShopPopup; type: UIType.Popup }

@@ -287,7 +287,7 @@ void ConfirmBuyTreeText::OnEnabled() {
 }
 
 void ConfirmBuyTreeButton::OnCreated() {
-    On(Own<Button>(), &Button::clicked, [] {
+    On(button, &Button::clicked, [] {
         if (const std::optional<int> quantity = Bus::Data<int>(EventName::Select::TreeQuantity)) {
             Web3Controller::Instance()->RealTree().OpenTree(*quantity);
         }

@@ -213,6 +213,7 @@ private:
 /// Hands the purchase to the wallet; the trees come with the server's notice.
 class ConfirmBuyTreeButton : public Component {
     KAVO_COMPONENT
+    KAVO_REF(Button, button)
 
 private:
     void OnCreated() override;
