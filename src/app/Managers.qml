@@ -23,6 +23,7 @@ Item {
     LoginManagers {}
     WalletManagers {}
     HeroManagers {}
+    BattleManagers {}
 
     // Refusals that nothing else shows
     RefusalToast { commands: ["UPGRADE_ENERGY_CAPACITY"] }

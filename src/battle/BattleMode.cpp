@@ -2,7 +2,7 @@
 
 namespace kavo {
 
-KAVO_REGISTER(BattleMode, Owner)
+KAVO_REGISTER(BattleMode, Owner, ResultBattle, EmotionType)
 
 } // namespace kavo
 

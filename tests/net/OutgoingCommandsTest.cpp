@@ -1,5 +1,7 @@
 #include "battle/season/GetPvpContestDetailServerService.h"
 #include "battle/season/SeasonChestServices.h"
+#include "battle/services/InGameServices.h"
+#include "battle/services/PlayServices.h"
 #include "battle/tickets/BuyPvpTicketServerService.h"
 #include "energy/capacity/UpgradeEnergyServerService.h"
 #include "heroes/restore/RestoreHeroLevelServerService.h"
@@ -70,6 +72,16 @@ const OutgoingCommand OutgoingCommands[] = {
      [] { RestoreHeroLevelServerService::SendRequest({15, 312251124121}); }},
 
     // Battles
+    {R"({"id":"PLAY_PVE"})", [] {
+         Bus::Emit(EventName::PlayerEvent::BattleHeroes, HeroIds{312251124121});
+         PlayPveServerService::SendRequest();
+     }},
+    {R"({"data":{"numberTicket":5},"id":"PLAY_PVP"})", [] { PlayPvpServerService::SendRequest(5); }},
+    {R"({"id":"CANCEL_PLAY_PVP"})", CancelPlayPvpServerService::SendRequest},
+    {R"({"data":{"cardNumber":7},"id":"SELECT_CARD"})", [] { SelectCardServerService::SendRequest(7); }},
+    {R"({"data":{"text":"sticker_laugh","player":"0xA1"},"id":"CHAT_IN_GAME"})",
+     [] { ChatInGameServerService::SendRequest({"sticker_laugh", "0xA1"}); }},
+    {R"({"id":"SKIP_GAME"})", SkipGameService::SendRequest},
 
     // PvP seasons
     {R"({"id":"GET_PVP_CONTEST_DETAIL"})", GetPvpContestDetailServerService::SendRequest},

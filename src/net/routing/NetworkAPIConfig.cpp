@@ -1,5 +1,10 @@
 #include "net/routing/NetworkAPIConfig.h"
 
+#include "battle/services/AttackBossServerService.h"
+#include "battle/services/EndGameServerService.h"
+#include "battle/services/InGameServices.h"
+#include "battle/services/PlayServices.h"
+#include "battle/services/StartGameServerService.h"
 #include "energy/capacity/UpgradeEnergyServerService.h"
 #include "inventory/services/CalculateMysteryChestRateServerService.h"
 #include "inventory/services/GetLogMysteryChestServerService.h"
@@ -32,6 +37,14 @@ NetworkAPIConfig::NetworkAPIConfig() {
         // Heroes
 
         // Battles
+        &PlayPvpServerService::Instance(),
+        &CancelPlayPvpServerService::Instance(),
+        &StartGameServerService::Instance(),
+        &StartRoundServerService::Instance(),
+        &SelectCardServerService::Instance(),
+        &AttackBossServerService::Instance(),
+        &EndGameServerService::Instance(),
+        &CancelGameServerService::Instance(),
 
         // PvP seasons
 

@@ -1,7 +1,10 @@
 #include "net/routing/OlderRoutes.h"
 
+#include "battle/records/EndGameResponse.h"
 #include "battle/season/GetPvpContestDetailServerService.h"
 #include "battle/season/SeasonChestServices.h"
+#include "battle/services/InGameServices.h"
+#include "battle/services/PlayServices.h"
 #include "battle/tickets/BuyPvpTicketServerService.h"
 #include "heroes/restore/RestoreHeroLevelServerService.h"
 #include "heroes/team/TeamServices.h"
@@ -78,6 +81,11 @@ const QHash<QString, PayloadReader>& OlderRoutes() {
 
         // Battles
         {Server::JoinArena, PlainData<QString>},
+        {Server::PlayPve, DataOf(services.playPve)},
+        {Server::StartPhase, DataOf(services.startPhase)},
+        {Server::ChatInGame, DataOf(services.chatInGame)},
+        {Server::SkipGame, DataOf(services.skipGame)},
+        {Server::LeaveArena, PlainData<EndGameResponse>},
 
         // PvP seasons
         {Server::GetPvpContestDetail,

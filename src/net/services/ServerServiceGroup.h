@@ -27,6 +27,12 @@ struct ServerServiceGroup {
     ServiceRef<class RestoreHeroLevelServerService> restoreHeroLevel;
 
     // Battles
+    ServiceRef<class PlayPveServerService> playPve;
+    ServiceRef<class StartPhaseServerService> startPhase;
+    ServiceRef<class StartRoundServerService> startRound;
+    ServiceRef<class SelectCardServerService> selectCard;
+    ServiceRef<class ChatInGameServerService> chatInGame;
+    ServiceRef<class SkipGameService> skipGame;
 
     // PvP seasons
     ServiceRef<class GetPvpContestDetailServerService> getPvpContestDetail;

@@ -81,4 +81,12 @@ QtObject {
     readonly property int windowLayer: 30
     readonly property int popupLayer: 40
     readonly property int systemLayer: 50
+
+    // Battles: the seconds after a hit is announced at which each step of its showing happens, and after the end
+    readonly property real battleShowCardWin: 0.3
+    readonly property real battleHideCardWin: 1.6
+    readonly property real battleHeroStartAttack: 1.0
+    readonly property real battleShowDamageText: 2.1
+    readonly property real battleHealthBarChange: 2.2
+    readonly property real battleResultDelay: 2.5
 }

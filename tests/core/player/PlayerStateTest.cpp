@@ -45,14 +45,15 @@ TEST_F(PlayerStateTest, ABattleCostsWhatTheMainHerosStarAsks) {
                "bodyParts":[{"faction":1},{},{},{},{},{}]}]})");
     EXPECT_EQ(GameConfig().pvp.PvpTicketRequireToBattle(), 3);
 
+    const QByteArray start = R"({"id":"START_GAME","data":{"boss":{},"players":[]}})";
     Bus::SetData("BattleMode", BattleMode::PvP);
-    Bus::Emit("START_GAME");
+    Receive(start);
     EXPECT_EQ(Energy().Current(), 10);
 
     Bus::SetData("BattleMode", BattleMode::PvE);
-    Bus::Emit("START_GAME");
+    Receive(start);
     ExpectFault("Energy input is invalid: 3 => 7");
-    Bus::Emit("START_GAME");
+    Receive(start);
     EXPECT_EQ(Energy().Current(), 3);
 }
 
