@@ -72,10 +72,7 @@ const OutgoingCommand OutgoingCommands[] = {
      [] { RestoreHeroLevelServerService::SendRequest({15, 312251124121}); }},
 
     // Battles
-    {R"({"id":"PLAY_PVE"})", [] {
-         Bus::Emit(EventName::PlayerEvent::BattleHeroes, HeroIds{312251124121});
-         PlayPveServerService::SendRequest();
-     }},
+    {R"({"id":"PLAY_PVE"})", PlayPveServerService::SendRequest},
     {R"({"data":{"numberTicket":5},"id":"PLAY_PVP"})", [] { PlayPvpServerService::SendRequest(5); }},
     {R"({"id":"CANCEL_PLAY_PVP"})", CancelPlayPvpServerService::SendRequest},
     {R"({"data":{"cardNumber":7},"id":"SELECT_CARD"})", [] { SelectCardServerService::SendRequest(7); }},
