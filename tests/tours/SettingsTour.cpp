@@ -76,6 +76,13 @@ TEST_F(SettingsTour, ASlavePasswordIsBoundAndItsRoleMayPlayButNotSpend) {
     player.Tap("settings");
     player.Tap("Account");
     player.Photograph("AccountSettingPopup");
+    player.Tap("about passwords");
+    player.WaitFor("Two passwords");
+    EXPECT_TRUE(player.Sees("no moving of tokens"));
+    player.Photograph("InfoPopup-passwords");
+    player.Tap("OK");
+    player.Wait(0.3);
+    EXPECT_FALSE(IsOpen(UIId::InfoPopup));
     player.Tap("Set");
     player.WaitFor("Set Slave Password");
     player.Wait(0.3);

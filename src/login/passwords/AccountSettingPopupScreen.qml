@@ -61,5 +61,25 @@ NavigatorPage {
     }
     RoleRow { role: AccountRole.Master; name: "Master"; icon: "icon/crown"; purpose: "Opens everything." }
     RoleRow { role: AccountRole.Slave; name: "Slave"; icon: "icon/user"; purpose: "Plays, but spends nothing." }
-    Sentence { id: note; Layout.fillHeight: true; fontSize: Look.hudText; color: Look.soft }
+    RowLayout {
+        Layout.fillHeight: true
+        spacing: Look.gap
+
+        Sentence { id: note; Layout.fillWidth: true; fontSize: Look.hudText; color: Look.soft }
+        IconButton {
+            objectName: "about passwords"
+            icon: "icon/help"
+
+            RequestUIAssetDataButton {
+                request: UIRequest { action: UIAction.Open; uiId: UIId.InfoPopup; haveAnimation: true }
+                data: InfoPopupPreset {
+                    title: "Two passwords"
+                    titleFontSize: Look.titleText
+                    content: "The master password opens everything. Keep it to yourself.\n\nA slave password lets someone "
+                             + "else play for you: battles, chests and trees, but no spending, no moving of tokens and no "
+                             + "change of passwords."
+                }
+            }
+        }
+    }
 }
