@@ -22,16 +22,20 @@ BaseScreen {
         spacing: Look.gap
 
         IconButton {
+            id: bag
             objectName: "bag"
             icon: "icon/bag"
 
+            HoverButton { hoverButtonConfig: Effects.hover; text: bag.label; textConfig: Effects.textOnDark }
             FeatureGate { featureId: FeatureId.Inventory }
             Opens { screen: UIId.InventoryNavigator }
         }
         IconButton {
+            id: settings
             objectName: "settings"
             icon: "icon/settings"
 
+            HoverButton { hoverButtonConfig: Effects.hover; text: settings.label; textConfig: Effects.textOnDark }
             Opens { screen: UIId.SettingNavigator }
             Opens { screen: UIId.SoundSettingPopup }
         }

@@ -20,7 +20,28 @@ BaseScreen {
             border.color: Look.frame
 
             Icon { x: (parent.width - width) / 2; y: Look.margin; size: 80; sprite: "icon/spinner"; EndlessRotator {} }
-            HudText { x: (parent.width - width) / 2; y: 118; text: "One moment..." }
+            Row {
+                x: (parent.width - width) / 2
+                y: 118
+
+                HudText { text: "One moment" }
+                HudText { id: firstDot; text: "." }
+                HudText { id: secondDot; text: "." }
+                HudText { id: thirdDot; text: "." }
+            }
+            // The dots hop one after the other, and go on hopping for as long as the wait lasts.
+            SpecialTextAnimation {
+                texts: [firstDot, secondDot, thirdDot]
+                specialTextSetting: SpecialTextConfig {
+                    jump: SpecialTextSetting {
+                        position: 6
+                        jumpDuration: 0.3
+                        spaceDuration: 0.6
+                        loops: -1
+                        loopType: LoopType.BackAndForth
+                    }
+                }
+            }
         }
     }
 }
