@@ -10,4 +10,14 @@ Item {
         withdrawn: Toasts.successfullyWithdrawn
         withdrawalCancelled: Toasts.withdrawalFailed
     }
+
+    // Another screen may send the player to one of the bank's logs.
+    HistoryLogOpener {
+        onLogChosen: {
+            openBank.send()
+            openHistory.send()
+        }
+    }
+    UIRequest { id: openBank; action: UIAction.Open; uiId: UIId.BankNavigator; haveAnimation: true }
+    UIRequest { id: openHistory; action: UIAction.Open; uiId: UIId.HistoryLogPopup; haveAnimation: true }
 }

@@ -1,3 +1,5 @@
+#include "engine/text/Dates.h"
+#include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "engine/widgets/InputField.h"
 #include "support/TourTest.h"
@@ -7,6 +9,11 @@ namespace kavo {
 namespace {
 
 using BankTour = TourTest;
+
+/// How the logs show a time of March 2024, given in UTC.
+QString LogTime(int month, int day, int hour, int minute) {
+    return FormatDate(QDateTime(QDate(2024, month, day), QTime(hour, minute), Qt::UTC).toLocalTime(), u"f");
+}
 
 TEST_F(BankTour, ALockedDayShowsItsSourcesAndAClaimRaisesTheBalance) {
     SignIn();
@@ -177,6 +184,52 @@ TEST_F(BankTour, ADepositArrivesByNoticeWithItsRowInTheHistory) {
     EXPECT_THAT(player.Reads("transactions").toStdString(), testing::StartsWith("Deposit Mar 14 09:0"));
     EXPECT_THAT(player.Reads("transactions").toStdString(), testing::HasSubstr("Success + 50,000 Withdraw"));
     player.Photograph("BridgePopup-deposit");
+}
+
+TEST_F(BankTour, TheThreeLogsShowTheirRows) {
+    SignIn();
+    player.Tap("Bank");
+    player.Tap("History");
+    player.WaitFor("Win");
+    EXPECT_EQ(player.Reads("PvP log"), Format("{0} 1 Win x750 x1 {1} 5 Lose x1 {2} Free Win", LogTime(3, 13, 13, 20),
+                                              LogTime(3, 12, 11, 20), LogTime(3, 11, 9, 20)));
+    player.Photograph("HistoryLogPopup");
+
+    player.Tap("log");
+    player.Tap("Mystery chests");
+    player.WaitFor("VeKo");
+    EXPECT_THAT(player.Reads("chest log").toStdString(),
+                testing::StartsWith(Format("{0} x100 VeKo", LogTime(3, 12, 9, 35)).toStdString()));
+    player.Photograph("HistoryLogPopup-chests");
+    player.ScrollTo("chest log", "x7");
+    EXPECT_TRUE(player.Sees("Chests that held nothing"));
+
+    player.Tap("log");
+    player.Tap("Lottery prizes");
+    player.WaitFor("Daily");
+    EXPECT_EQ(player.Reads("lottery log"), Format("x2,400 Daily {0}", LogTime(3, 8, 12, 10)));
+    player.Photograph("HistoryLogPopup-lottery");
+}
+
+TEST_F(BankTour, TheLogsSayWhenTheyAreEmpty) {
+    box.Player("alice").logs = {};
+    box.Player("alice").rewards = {};
+    SignIn();
+    player.Tap("Bank");
+    player.WaitFor("Nothing is locked.");
+    EXPECT_EQ(player.Reads("locked total"), "Locked 0");
+    player.Photograph("LockRewardPopup-empty");
+    player.Tap("History");
+    player.WaitFor("No PvP battle yet.");
+    player.Photograph("HistoryLogPopup-empty");
+    player.Tap("log");
+    player.Tap("Mystery chests");
+    player.WaitFor("No chest opened yet.");
+    player.Tap("log");
+    player.Tap("Lottery prizes");
+    player.WaitFor("No lottery prize yet.");
+    player.Tap("Bridge");
+    player.WaitFor("Nothing has crossed the bridge yet.");
 }
 
 } // namespace

@@ -1,8 +1,14 @@
 #include "wallet/logs/HistoryDropdownType.h"
 
+#include "core/events/EventName.h"
+
 namespace kavo {
 
-KAVO_REGISTER(HistoryDropdownType)
+void HistoryLogOpener::OnCreated() {
+    Listen(EventName::UI::Select<HistoryDropdownType>(), [this] { emit logChosen(); });
+}
+
+KAVO_REGISTER(HistoryDropdownType, HistoryLogOpener)
 
 } // namespace kavo
 
