@@ -252,6 +252,41 @@ TEST_F(TreesTour, ThreeBoughtTreesAreRevealedOneByOne) {
     EXPECT_TRUE(player.Sees("Silver fruits"));
 }
 
+TEST_F(TreesTour, AHeroIsPlantedOnceThePlayerHasTheLandFragments) {
+    sandbox::Account& alice = box.Player("alice");
+    int& fragments = alice.inventory.fragments[sandbox::rules::LandFragment];
+    fragments = sandbox::rules::FragmentsToPlant - 1;
+    SignIn();
+    player.Tap("Tree Farm");
+    player.Tap("tree #103");
+    player.WaitFor("Tree #103");
+    player.Tap("Care");
+    player.Tap("Plant a hero");
+    player.WaitFor("Chosen");
+    player.Tap("plantable hero", 1);
+    player.Photograph("TreeActivePopup");
+    player.Tap("Plant");
+    player.WaitFor("Plant this hero on the tree? It takes land fragments.");
+    player.Wait(0.3);
+    EXPECT_EQ(player.Reads("land fragments"), "Land fragments 9/10");
+    EXPECT_FALSE(player.CanTap("Plant"));
+    player.Photograph("TreeActiveConfirmPopup-short");
+    player.Tap("Cancel");
+
+    fragments = 36;
+    player.Tap("Plant");
+    player.Wait(0.3);
+    EXPECT_EQ(player.Reads("land fragments"), "Land fragments 36/10");
+    player.Photograph("TreeActiveConfirmPopup");
+    player.Tap("Plant");
+    player.WaitFor("Water & fertilise");
+    EXPECT_FALSE(IsOpen(UIId::TreeActivePopup));
+    EXPECT_EQ(player.Reads("status"), "Active");
+    EXPECT_EQ(alice.trees[2].heroIds.size(), 1);
+    EXPECT_EQ(fragments, 36 - sandbox::rules::FragmentsToPlant);
+    player.Photograph("TreeFarmWindow-planted");
+}
+
 } // namespace
 
 } // namespace kavo

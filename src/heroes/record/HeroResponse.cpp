@@ -1,6 +1,8 @@
 #include "heroes/record/HeroResponse.h"
 
 #include "heroes/record/HeroID.h"
+#include "heroes/record/HeroResponseUtils.h"
+#include "trees/services/GetListTreeServerService.h"
 
 namespace kavo {
 
@@ -18,6 +20,10 @@ HeroResponse::HeroResponse(qint64 id) {
     for (int at = 0; at < HeroID::DigitCount; at += 2) {
         bodyParts.append(BodyPart().SetPartId(QStringView(digits).mid(at, 2)));
     }
+}
+
+int HeroResponse::CaringTreeCount() const {
+    return static_cast<int>(GetListTreeServerService::PlantHeroIds().count(HeroResponseUtils::GetID(*this)));
 }
 
 } // namespace kavo

@@ -51,6 +51,14 @@ struct HeroResponse {
 
     HeroResponse Clone() const { return *this; }
 
+    /// The most farm trees that one hero may be planted on.
+    static constexpr int MaxCaringTrees = 5;
+
+    /// Whether the hero is planted on a farm tree, and on how many.
+    bool IsPlating() const { return CaringTreeCount() > 0; }
+    int CaringTreeCount() const;
+    bool CanCaringTree() const { return CaringTreeCount() < MaxCaringTrees; }
+
     bool operator==(const HeroResponse&) const = default;
 };
 

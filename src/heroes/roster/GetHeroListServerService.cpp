@@ -135,4 +135,13 @@ GameMode ToGameMode(BattleMode mode) {
     return mode == BattleMode::PvP ? GameMode::PVP : GameMode::PVE;
 }
 
+HeroList GetHeroListServerService::SoftCanActiveTreeHeroes() const {
+    HeroList heroes = _full.value_or(HeroList());
+    heroes.removeIf([](const HeroResponse& hero) {
+        const HeroState state = HeroResponseUtils::GetState(hero);
+        return state != HeroState::Bought && (state != HeroState::ActiveTree || !hero.CanCaringTree());
+    });
+    return heroes;
+}
+
 } // namespace kavo

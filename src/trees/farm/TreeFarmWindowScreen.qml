@@ -41,6 +41,7 @@ BaseWindow {
     PlantToEarnServiceHandler {}
     TreeActiveSetter { firstTimePanel: firstTime; treeFarmPanel: treePanel }
     SelectTreeAuto {}
+    SelectPlantHeroAuto {}
 
     // The meadow, with its fence and the fair's stall. The trees stand on it in their own panel.
     Item {
@@ -257,7 +258,13 @@ BaseWindow {
                         tone: "safe"
 
                         Opens { screen: UIId.TreeActivePopup }
-                        Icon { size: 40; DataArtSetImageView { coreView: selected; memberName: "status"; artSet: TreeArt.plantIcons } }
+                        Icon {
+                            id: plantIcon
+                            size: 40
+
+                            DataArtSetImageView { coreView: selected; memberName: "status"; artSet: TreeArt.plantIcons }
+                            PlantHeroesIconSetter { plantHeroIcon: plantIcon }
+                        }
                     }
                     FeatureButton {
                         id: unplant
