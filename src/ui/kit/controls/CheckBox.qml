@@ -9,6 +9,7 @@ Toggle {
 
     implicitWidth: box.width + Look.gap + sentence.implicitWidth
     implicitHeight: Look.touch
+    onIsOnChanged: if (isOn) tickPop.appear()
 
     ToggleOnClickSoundEffect { buttonSoundEffectConfig: Effects.clickSound }
 
@@ -19,7 +20,17 @@ Toggle {
         height: 52
         color: !toggle.interactable ? Look.disabled : toggle.isOn ? Look.safe : Look.well
 
-        Icon { anchors.centerIn: parent; sprite: "icon/check"; visible: toggle.isOn }
+        Icon {
+            anchors.centerIn: parent
+            sprite: "icon/check"
+            visible: toggle.isOn
+
+            // The tick pops in.
+            AppearingAndDisappearingScaler {
+                id: tickPop
+                scaleConfig: ScaleConfig { target: 0.3; duration: Look.popupInSeconds; ease: Easing.OutBack; isActiveOnEnable: true }
+            }
+        }
     }
     Sentence {
         id: sentence
