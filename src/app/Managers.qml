@@ -24,6 +24,7 @@ Item {
     WalletManagers {}
     HeroManagers {}
     BattleManagers {}
+    LotteryManagers {}
 
     // Refusals that nothing else shows
     RefusalToast { commands: ["UPGRADE_ENERGY_CAPACITY"] }

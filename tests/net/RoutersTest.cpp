@@ -1,4 +1,5 @@
 #include "login/account/LoginServerService.h"
+#include "lottery/services/WinLotteryServerService.h"
 #include "net/routing/CommandNextServerResponseQueue.h"
 #include "net/routing/ServerNotices.h"
 #include "support/OnlineTest.h"
@@ -61,18 +62,21 @@ TEST_F(RoutersTest, AMistypedReplyIsAnErrorThatEndsTheWait) {
     EXPECT_FALSE(IsWaitPanelUp());
 }
 
-TEST_F(RoutersTest, AWonLotteryIsHeldUntilTheScreensAllowIt) {
-    const QByteArray win = R"({"id":"WIN_LOTTERY","data":{}})";
+TEST_F(RoutersTest, WonLotteriesAreHeldUntilTheScreensAllowThemAndThenDeliveredInOrder) {
+    QList<qint64> numbers;
+    Bus::Subscribe("WIN_LOTTERY", nullptr,
+                   [&] { numbers.append(WinLotteryServerService::Response().data.luckyNumber); });
     Record({"WIN_LOTTERY", "ShowWinner"});
-    Receive(win);
+    Receive(R"({"id":"WIN_LOTTERY","data":{"luckyNumber":1}})");
     Bus::Emit("AllowLottery", false);
-    Receive(win);
+    Receive(R"({"id":"WIN_LOTTERY","data":{"luckyNumber":2}})");
     EXPECT_TRUE(heard.isEmpty());
 
     Bus::Emit("AllowLottery", true);
     Bus::Emit("AllowLottery", true);
-    Receive(win);
-    EXPECT_THAT(heard, testing::ElementsAre("ShowWinner", "WIN_LOTTERY"));
+    Receive(R"({"id":"WIN_LOTTERY","data":{"luckyNumber":3}})");
+    EXPECT_THAT(heard, testing::ElementsAre("WIN_LOTTERY", "WIN_LOTTERY", "ShowWinner", "WIN_LOTTERY"));
+    EXPECT_EQ(numbers, QList<qint64>({1, 2, 3}));
 }
 
 TEST_F(RoutersTest, QueuedCommandsRunOnceBetweenTheEventAndItsErrors) {

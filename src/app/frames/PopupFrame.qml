@@ -94,6 +94,7 @@ ScreenLayer {
 
     // Lottery
     UIConfig { uiId: UIId.LotteryShopPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.WhatIsLuckyMenPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.LotteryLogPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.LotteryDailyLogPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.LotteryWinnersPopup; type: UIType.Popup }

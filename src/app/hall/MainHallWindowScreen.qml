@@ -9,6 +9,8 @@ BaseScreen {
     ThemeChanger { theme: Themes.hall }
     ConfigCamera { config: CameraConfig {} }
     TweenCameraFirstLogin {}
+    // Won lotteries are announced in the hall.
+    EventWhenChangeStageSetter { onShowCallback: allowLottery() }
 
     World {
         HallSky {}

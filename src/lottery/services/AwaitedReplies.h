@@ -26,7 +26,7 @@ public:
         if (!hasLeft) {
             return Task<Reply>::Ready({});
         }
-        _awaited.append({std::move(request), {}});
+        _awaited.append(Awaited{std::move(request), {}});
         return _awaited.last().promise.GetTask();
     }
 

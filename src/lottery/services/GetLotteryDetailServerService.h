@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lottery/services/AwaitedReplies.h"
 #include "net/services/ServerService.h"
 
 namespace kavo {
@@ -21,7 +22,14 @@ class GetLotteryDetailServerService : public ServerService<GetLotteryDetailServe
 public:
     GetLotteryDetailServerService() : ServerService(EventName::Server::GetLotteryDetail) {}
 
-    static void SendRequest() { Send(); }
+    static void SendRequest() { Load(); }
+    /// The reply to this very request.
+    static Task<Reply> Load() { return Instance()._awaited.Await(0, Send()); }
+
+private:
+    void OnReply(Reply& reply) override { _awaited.Answer(reply); }
+
+    AwaitedReplies<int, LotteryDetailResponse> _awaited;
 };
 
 } // namespace kavo

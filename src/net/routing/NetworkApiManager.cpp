@@ -11,7 +11,7 @@ void NetworkApiManager::OnCreated() {
         }
     }
     Listen(EventName::Client::Lottery::AllowLottery, &NetworkApiManager::OnAllowLottery);
-    Listen(EventName::Client::PlayerChanged, [this] { _isHasLotteryWinner = false; });
+    Listen(EventName::Client::PlayerChanged, [this] { _heldLotteryWins.clear(); });
 }
 
 void NetworkApiManager::OnResponse(const QString& text) {
@@ -29,13 +29,11 @@ void NetworkApiManager::OnResponse(const ServerFrame& frame) {
         KLogger::LogLog("Not implement <color=pink>" + frame.id + "</color> in new Server API");
         return;
     }
-    service->OnResponse(frame);
-    if (frame.id == EventName::Server::WinLottery) {
-        self._isHasLotteryWinner = !self._isAllowLotteryWinner;
-        if (self._isHasLotteryWinner) {
-            return;
-        }
+    if (frame.id == EventName::Server::WinLottery && !self._isAllowLotteryWinner) {
+        self._heldLotteryWins.append(frame);
+        return;
     }
+    service->OnResponse(frame);
     Bus::Emit(frame.id);
 }
 
@@ -46,9 +44,14 @@ bool NetworkApiManager::IsErrorReply(const QString& id) {
 
 void NetworkApiManager::OnAllowLottery() {
     _isAllowLotteryWinner = Bus::DataOr(EventName::Client::Lottery::AllowLottery, _isAllowLotteryWinner);
-    if (_isAllowLotteryWinner && std::exchange(_isHasLotteryWinner, false)) {
-        Bus::Emit(EventName::Client::Lottery::ShowWinner);
+    if (!_isAllowLotteryWinner || _heldLotteryWins.isEmpty()) {
+        return;
     }
+    // Each in turn, so that every listener reads its own from the service; then those who look back hear of it.
+    for (const ServerFrame& win : std::exchange(_heldLotteryWins, {})) {
+        OnResponse(win);
+    }
+    Bus::Emit(EventName::Client::Lottery::ShowWinner);
 }
 
 KAVO_REGISTER(NetworkApiManager)

@@ -40,8 +40,8 @@ private:
 
     NetworkAPIConfig _config;
     QHash<QString, IServerAPI*> _serviceByIdDic;
-    /// A won lottery is held back until the screens allow the notice.
-    bool _isHasLotteryWinner = false;
+    /// Won lotteries are held back until the screens allow the notice, and then delivered in order.
+    QList<ServerFrame> _heldLotteryWins;
     bool _isAllowLotteryWinner = false;
 };
 

@@ -8,6 +8,7 @@ RecyclingList {
     property alias emptyText: note.text
     property alias emptyIcon: note.icon
     property alias color: background.color
+    readonly property alias emptyLabel: note.label
 
     cellParent: view.contentItem
     spacing: Look.small

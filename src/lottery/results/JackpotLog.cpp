@@ -1,0 +1,46 @@
+#include "lottery/results/JackpotLog.h"
+
+#include "core/clock/TimeManager.h"
+#include "core/utils/DateTimeUtils.h"
+#include "engine/platform/Preferences.h"
+#include "engine/text/Format.h"
+#include "engine/time/Clock.h"
+#include "login/account/LoginServerService.h"
+
+namespace kavo {
+
+void LotteryLogCellView::UpdateView(const LogLotteryResponse& win) {
+    dateText->SetText(FormatDate(TimeManager::UnixTimeStampToDateTime(win.time), dateFormat));
+    userAddressText->SetText(addressFormatConfig->FormattedAddress(win.address));
+    rewardText->SetText(Format(rewardFormat, win.rewardPbrToken));
+}
+
+void LotteryLogPanel::OnCreated() {
+    Listen(EventName::Server::GetLogLottery, &LotteryLogPanel::Refresh);
+    GetLogLotteryServerService::SendRequest();
+}
+
+void LotteryLogPanel::Refresh() {
+    if (GetLogLotteryServerService::AllJackpotResponse().IsError()) {
+        return;
+    }
+    _lotteryLog = GetLogLotteryServerService::SortAllJackpot();
+    scroller->Show<LotteryLogCellView>(cellViewTemplate, _lotteryLog, &LotteryLogCellView::UpdateView);
+}
+
+void ShowLotteryWinnersDaily::Show() {
+    if (LoginServerService::IsNotLoggedIn()) {
+        return;
+    }
+    const QString today = FormatDate(Clock::UtcNow(), Utils::DateTimeUtils::FranceFormatDate);
+    if (Preferences::GetString(ShowDateKey) != today) {
+        Preferences::SetString(ShowDateKey, today);
+        request->SendRequest();
+    }
+}
+
+KAVO_REGISTER(LotteryLogCellView, LotteryLogPanel, ShowLotteryWinnersDaily)
+
+} // namespace kavo
+
+#include "moc_JackpotLog.cpp"

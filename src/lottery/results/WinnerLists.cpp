@@ -1,0 +1,79 @@
+#include "lottery/results/WinnerLists.h"
+
+#include "engine/text/Format.h"
+#include "lottery/services/LotteryRules.h"
+#include "net/config/LoadGameConfigServerService.h"
+
+namespace kavo {
+
+void ShowWinners(RecyclingList& list, QQmlComponent* cell, const GetLotteryResultByDateResponse& result) {
+    list.Show<LatestWinnerCellView>(
+        cell, result.winTickets,
+        [sold = result.numberTicket](LatestWinnerCellView& view, const WinTicketResponse& ticket) {
+            view.UpdateView(ticket, sold);
+        });
+}
+
+void LatestWinnerCellView::UpdateView(const WinTicketResponse& ticket, int ticketsSold) {
+    SetActive(rank, false);
+    SetActive(rankText, false);
+    SetActive(jackpotText, false);
+    if (ticket.isJackpot) {
+        SetActive(jackpotText, true);
+    } else if (ticket.winOrder > rankArtSet->GetMaxCount()) {
+        SetActive(rankText, true);
+        rankText->SetText(QString::number(ticket.winOrder));
+    } else {
+        SetActive(rank, true);
+        rank->SetSprite(rankArtSet->GetIcon(ticket.winOrder));
+    }
+    addressText->SetText(addressFormatConfig->FormattedAddress(ticket.owner));
+    if (LoadGameConfigServerService::Response().IsError()) {
+        return;
+    }
+    if (ticket.isJackpot) {
+        prizeText->SetText(Format("{0:N0}", LotteryRules::ShownJackpot()));
+    } else {
+        prizeText->SetText(Format("{0:N0}", LotteryRules::DailyPrize(ticketsSold, ticket.winOrder)));
+    }
+}
+
+void LatestWinnersPanel::OnCreated() {
+    Listen(EventName::UI::Select<GetLotteryResultByDateResponse>(), &LatestWinnersPanel::Refresh);
+}
+
+void LatestWinnersPanel::OnEnabled() {
+    if (!_isFirstUpdated) {
+        Refresh();
+    }
+}
+
+void LatestWinnersPanel::Refresh() {
+    const auto result =
+        Bus::Data<GetLotteryResultByDateResponse>(EventName::UI::Select<GetLotteryResultByDateResponse>());
+    if (!result) {
+        return;
+    }
+    _lotteryResult = *result;
+    _isFirstUpdated = true;
+    ShowWinners(*scroller, cellViewTemplate, _lotteryResult);
+}
+
+void LotteryDailyResultPanel::OnEnabled() {
+    GetLotteryResultByDateServerService::SendRequest(GetLotteryResultByDateRequest::OfPreviousCycle(LotteryType::DAILY))
+        .Then(this, [this](const GetLotteryResultByDateServerService::Reply& reply) { Load(reply); });
+}
+
+void LotteryDailyResultPanel::Load(const GetLotteryResultByDateServerService::Reply& reply) {
+    if (reply.IsError()) {
+        return;
+    }
+    _lotteryResult = reply.data;
+    ShowWinners(*scroller, cellViewTemplate, _lotteryResult);
+}
+
+KAVO_REGISTER(LuckyOrimoRankArtSet, LatestWinnerCellView, LatestWinnersPanel, LotteryDailyResultPanel)
+
+} // namespace kavo
+
+#include "moc_WinnerLists.cpp"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/collections/DefaultableDictionary.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Picture.h"
+#include "engine/widgets/RecyclingList.h"
+#include "lottery/services/GetLotteryResultByDateServerService.h"
+#include "ui/widgets/PlayerAddressFormatConfig.h"
+
+namespace kavo {
+
+/// The medals of the first ranks of a draw.
+class LuckyOrimoRankArtSet : public SceneData {
+    KAVO_DATA
+    /// From the first rank on.
+    KAVO_FIELD(QStringList, icons)
+
+    int GetMaxCount() const { return static_cast<int>(icons.size()); }
+    /// Empty for a rank without a medal.
+    Sprite GetIcon(int rank) const { return icons.value(rank - 1); }
+};
+
+/// One winning ticket: its medal, rank or jackpot mark, its owner and what it won.
+class LatestWinnerCellView : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Picture, rank)
+    KAVO_REF(Label, rankText)
+    KAVO_REF(QQuickItem, jackpotText)
+    KAVO_REF(Label, addressText)
+    KAVO_REF(Label, prizeText)
+    KAVO_REF(PlayerAddressFormatConfig, addressFormatConfig)
+    KAVO_REF(LuckyOrimoRankArtSet, rankArtSet)
+
+    /// `ticketsSold` is what the ticket's cycle sold, from which the daily prizes follow.
+    void UpdateView(const WinTicketResponse& ticket, int ticketsSold);
+};
+
+/// Shows a draw's winners in a list of those cells.
+void ShowWinners(RecyclingList& list, QQmlComponent* cell, const GetLotteryResultByDateResponse& result);
+
+/// The winners of the cycle that has just ended, as the lottery's handler assembled them.
+class LatestWinnersPanel : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(RecyclingList, scroller)
+    KAVO_REF(QQmlComponent, cellViewTemplate)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void Refresh();
+
+    GetLotteryResultByDateResponse _lotteryResult;
+    bool _isFirstUpdated = false;
+};
+
+/// The daily draw of the cycle that has just ended, loaded whenever it is shown.
+class LotteryDailyResultPanel : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(RecyclingList, scroller)
+    KAVO_REF(QQmlComponent, cellViewTemplate)
+
+private:
+    void OnEnabled() override;
+    void Load(const GetLotteryResultByDateServerService::Reply& reply);
+
+    GetLotteryResultByDateResponse _lotteryResult;
+};
+
+} // namespace kavo

@@ -1,0 +1,170 @@
+#include "lottery/shop/TicketLists.h"
+
+#include "heroes/card/HeroVisual.h"
+#include "heroes/roster/GetHeroListServerService.h"
+#include "login/account/LoginServerService.h"
+#include "login/permissions/PermissionUseFeature.h"
+#include "lottery/services/TicketServices.h"
+
+namespace kavo {
+
+namespace {
+
+void ShowTickets(RecyclingList& list, QQmlComponent* cell, const QList<qint64>& tickets) {
+    list.Show<TicketCellView>(cell, tickets, [](TicketCellView& view, qint64 id) { view.UpdateView(id); });
+}
+
+} // namespace
+
+void SelectTicketPanel::SendRequestCheckExistLotteryLuckyNumberToday() {
+    CheckExistLotteryLuckyNumberTodayServerService::SendRequest({LotteryTickets::RosterIds()});
+}
+
+void SelectTicketPanel::OnCreated() {
+    Listen(EventName::Server::BuyLotteryTicket, &SelectTicketPanel::SendRequestCheckExistLotteryLuckyNumberToday);
+    Listen(EventName::Server::GetListHero, &SelectTicketPanel::SendRequestCheckExistLotteryLuckyNumberToday);
+}
+
+void SelectTicketPanel::OnEnabled() {
+    if (LoginServerService::IsNotLoggedIn()) {
+        return;
+    }
+    ListenWhileEnabled(EventName::Server::CheckExistCurrentLotteryLuckyNumber, &SelectTicketPanel::Rebuild);
+    ListenWhileEnabled(EventName::PlayerEvent::EndCountdownLottery,
+                       &SelectTicketPanel::SendRequestCheckExistLotteryLuckyNumberToday);
+    SendRequestCheckExistLotteryLuckyNumberToday();
+}
+
+void SelectTicketPanel::Rebuild() {
+    if (!PermissionUseFeature::CanUse(FeatureId::LuckyOrimo)) {
+        _toSelectHeroIds.clear();
+    } else if (const auto& used = CheckExistLotteryLuckyNumberTodayServerService::Response(); !used.IsError()) {
+        _toSelectHeroIds = LotteryTickets::RosterIds();
+        for (const qint64 id : used.data) {
+            _toSelectHeroIds.removeOne(id);
+        }
+    } else {
+        return;
+    }
+    Reload();
+}
+
+void SelectTicketPanel::Reload() {
+    ShowTickets(*ticketsScroller, ticketCellViewTemplate, _toSelectHeroIds);
+}
+
+void BoughtAndSelectToBuyTicketPanel::SendRequest() {
+    GetMyLotteryTicketTodayServerService::SendRequest();
+}
+
+void BoughtAndSelectToBuyTicketPanel::OnCreated() {
+    Listen(EventName::Server::GetMyCurrentLotteryTicket, &BoughtAndSelectToBuyTicketPanel::OnTickets);
+    // The picks join the list as they are made, so that the player sees what the purchase would add.
+    Listen(EventName::PlayerEvent::SelectedTickets, [this] {
+        _selectToBuyTickets = LotteryTickets::Selected();
+        Reload();
+    });
+}
+
+void BoughtAndSelectToBuyTicketPanel::OnEnabled() {
+    if (LoginServerService::IsNotLoggedIn()) {
+        return;
+    }
+    SendRequest();
+    ListenWhileEnabled(EventName::PlayerEvent::EndCountdownLottery, &BoughtAndSelectToBuyTicketPanel::SendRequest);
+}
+
+void BoughtAndSelectToBuyTicketPanel::OnTickets() {
+    if (GetMyLotteryTicketTodayServerService::Response().IsError()) {
+        return;
+    }
+    _boughtTickets = GetMyLotteryTicketTodayServerService::GetLuckyNumbers();
+    text->SetText(Format(textFormat, _boughtTickets.size()));
+    Reload();
+}
+
+void BoughtAndSelectToBuyTicketPanel::Reload() {
+    QList<qint64> shown = _boughtTickets;
+    for (const qint64 id : std::as_const(_selectToBuyTickets)) {
+        if (!shown.contains(id)) {
+            shown.append(id);
+        }
+    }
+    ShowTickets(*ticketsScroller, ticketCellViewTemplate, shown);
+}
+
+void TicketCellViewHeroImage::UpdateDefault() {
+    heroCoreView->UpdateDefault();
+}
+
+void TicketCellViewHeroImage::UpdateView(const qint64& heroId) {
+    heroCoreView->UpdateView(heroId);
+}
+
+void TicketCellViewSelectToBuyButton::OnCreated() {
+    MemberOf::OnCreated();
+    On(button, &Button::clicked, [this] { Bus::Emit(EventName::PlayerEvent::SelectTicket, _ticketId); });
+}
+
+void TicketCellViewRemoveOutSelectToBuyButton::OnCreated() {
+    MemberOf::OnCreated();
+    On(button, &Button::clicked, [this] {
+        QList<qint64> tickets = LotteryTickets::Selected();
+        if (tickets.removeOne(_ticketId)) {
+            LotteryTickets::Publish(tickets);
+        }
+    });
+}
+
+void TicketCellViewSelectedBasedActiveSetter::OnCreated() {
+    MemberOf::OnCreated();
+    Listen(EventName::PlayerEvent::SelectedTickets, &TicketCellViewSelectedBasedActiveSetter::Reflect);
+}
+
+void TicketCellViewSelectedBasedActiveSetter::UpdateDefault() {
+    _ticketId.reset();
+    SetActive(Object(), false);
+}
+
+void TicketCellViewSelectedBasedActiveSetter::UpdateView(const qint64& heroId) {
+    _ticketId = heroId;
+    Reflect();
+}
+
+void TicketCellViewSelectedBasedActiveSetter::Reflect() {
+    if (_ticketId) {
+        const bool blocked = LotteryTickets::Selected().contains(*_ticketId) ||
+                             (countsFullSelection && LotteryTickets::IsFull(*selectTicketConfig));
+        SetActive(Object(), blocked == activeOnSelected);
+    }
+}
+
+void TicketCellViewBoughtBasedActiveSetter::OnCreated() {
+    MemberOf::OnCreated();
+    Listen(EventName::PlayerEvent::SelectedTickets, &TicketCellViewBoughtBasedActiveSetter::Reflect);
+}
+
+void TicketCellViewBoughtBasedActiveSetter::UpdateDefault() {
+    _ticketId.reset();
+    SetActive(Object(), false);
+}
+
+void TicketCellViewBoughtBasedActiveSetter::UpdateView(const qint64& heroId) {
+    _ticketId = heroId;
+    Reflect();
+}
+
+void TicketCellViewBoughtBasedActiveSetter::Reflect() {
+    if (_ticketId) {
+        const bool bought = GetMyLotteryTicketTodayServerService::GetLuckyNumbers().contains(*_ticketId);
+        SetActive(Object(), bought == activeOnSelected);
+    }
+}
+
+KAVO_REGISTER(TicketCellView, SelectTicketPanel, BoughtAndSelectToBuyTicketPanel, TicketCellViewHeroImage,
+              TicketCellViewIdText, TicketCellViewSelectToBuyButton, TicketCellViewRemoveOutSelectToBuyButton,
+              TicketCellViewSelectedBasedActiveSetter, TicketCellViewBoughtBasedActiveSetter)
+
+} // namespace kavo
+
+#include "moc_TicketLists.cpp"
