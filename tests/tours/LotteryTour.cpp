@@ -90,6 +90,130 @@ TEST_F(LotteryTour, TicketsArePickedByHandUpToTheLimitAndBySliderAndAPurchaseMay
     player.Photograph("LotteryShopPopup-full");
 }
 
+TEST_F(LotteryTour, TheSaleClosesUnderAnOpenConfirmation) {
+    // The clock starts a quarter of a minute before a draw; with this cycle the sale closes 25 seconds later.
+    box.State().lottery.cycleSeconds = 2 * 3600;
+    box.State().lottery.closedSeconds = 3590;
+    SignIn();
+    OpenLottery();
+    const QList<qint64> heroes = Roster().Ids();
+    player.Tap(Hero(heroes[0]));
+    player.Tap(Hero(heroes[1]));
+    player.Tap("buy");
+    player.WaitFor("Are you sure you want to buy 2 tickets with price 200 PEBRANS?");
+
+    player.WaitFor("Ticket sales are closed until the draw.", 30);
+    player.Wait(0.5);
+    EXPECT_FALSE(IsOpen(UIId::ConfirmBuyLotteryTicketPopup));
+    EXPECT_FALSE(player.CanTap("buy"));
+    EXPECT_FALSE(player.Sees(Ticket(heroes[0])));
+    EXPECT_TRUE(player.Reads("next draw").endsWith("00:59:50")) << qPrintable(player.Reads("next draw"));
+    player.Photograph("LotteryShopPopup-closed");
+    EXPECT_TRUE(box.State().lottery.tickets.isEmpty());
+}
+
+TEST_F(LotteryTour, ADrawShowsItsWinnersAndThePlayersOwnWins) {
+    box.State().lottery.favoursPlayers = true;
+    SignIn();
+    OpenLottery();
+    player.Photograph("LotteryWinnersPopup-before");
+    const QList<qint64> heroes = Roster().Ids();
+    player.Tap(Hero(heroes[0]));
+    player.Tap(Hero(heroes[1]));
+    player.Tap("buy");
+    player.Tap("Buy");
+    player.WaitFor("Tickets bought successfully");
+
+    // Two of the 402 tickets take the first ranks, which share 20,100 Pebran of the takings by the prize table.
+    Command("draw");
+    player.WaitFor("First prize!");
+    EXPECT_EQ(player.Reads("won ticket"), "#" + QString::number(heroes[0]));
+    player.Photograph("WinLotteryPopup");
+    player.Tap("collect");
+    player.WaitFor("Second prize!");
+    EXPECT_EQ(player.Reads("won ticket"), "#" + QString::number(heroes[1]));
+    player.Tap("collect");
+    player.Wait(0.5);
+    EXPECT_FALSE(IsOpen(UIId::WinLotteryPopup));
+
+    const QString alice = box.Player("alice").address;
+    player.Tap("Winners");
+    player.WaitFor("JACKPOT");
+    const QString winners = player.Reads("winners");
+    EXPECT_TRUE(winners.contains(alice.left(8) + "..." + alice.right(6) + " 4,020")) << qPrintable(winners);
+    player.Photograph("LotteryWinnersPopup");
+    player.Tap("close");
+    player.Tap("Daily draw");
+    player.WaitFor("4,020");
+    player.Photograph("LotteryDailyLogPopup");
+    player.Tap("close");
+    player.Tap("Jackpots");
+    player.WaitFor("250,000");
+    player.Photograph("LotteryLogPopup");
+    player.Tap("close");
+    player.Tap("How it works");
+    player.WaitFor("Today's prizes");
+    player.Photograph("WhatIsLuckyMenPopup");
+}
+
+TEST_F(LotteryTour, ThreeWinsInARowAreShownInTurnAndARepeatedNoticeOnce) {
+    SignIn();
+    Command("win jackpot");
+    Command("win 1");
+    Command("win 7");
+    Command("win 1");
+    player.WaitFor("JACKPOT");
+    EXPECT_EQ(player.Reads("prize"), "250,000");
+    player.Photograph("WinLotteryPopup-jackpot");
+    player.Tap("collect");
+    player.WaitFor("First prize!");
+    player.Photograph("WinLotteryPopup-first");
+    player.Tap("collect");
+    player.WaitFor("Rank 7");
+    EXPECT_EQ(player.Reads("won rank"), "7");
+    player.Photograph("WinLotteryPopup-seventh");
+    player.Tap("collect");
+    player.Wait(0.5);
+    EXPECT_FALSE(IsOpen(UIId::WinLotteryPopup));
+}
+
+/// A device in a zone, given as POSIX does: "XST+5" is five hours west of UTC.
+class LotteryCatchUpTour : public LotteryTour, public testing::WithParamInterface<const char*> {
+protected:
+    LotteryCatchUpTour() : _zone(qgetenv("TZ")) {
+        qputenv("TZ", GetParam());
+        tzset();
+    }
+
+    ~LotteryCatchUpTour() override {
+        _zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", _zone);
+        tzset();
+    }
+
+private:
+    QByteArray _zone;
+};
+
+TEST_P(LotteryCatchUpTour, AWinMissedWhileAwayIsShownOnceAfterTheNextLogin) {
+    SignIn();
+    EXPECT_FALSE(IsOpen(UIId::WinLotteryPopup));
+    Restart();
+    Command("@alice win 3");
+
+    SignIn();
+    player.WaitFor("Third prize!");
+    player.Tap("collect");
+    player.Wait(0.5);
+    EXPECT_FALSE(IsOpen(UIId::WinLotteryPopup));
+
+    Restart();
+    SignIn();
+    player.Wait(2);
+    EXPECT_FALSE(IsOpen(UIId::WinLotteryPopup));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, LotteryCatchUpTour, testing::Values("XST+5", "XST-9"));
+
 } // namespace
 
 } // namespace kavo
