@@ -57,6 +57,14 @@ int LotteryRewardAfkHandler::GetRewardIntervalTime() {
     return GameConfig().lottery.reward_interval_time;
 }
 
+qint64 LotteryRewardAfkHandler::GetPreviousJackpotPebran() {
+    return static_cast<qint64>(LotteryRules::ShownJackpot());
+}
+
+qint64 LotteryRewardAfkHandler::GetPreviousDailyPebran(int winOrder, int ticketsSold) {
+    return LotteryRules::DailyPrize(ticketsSold, winOrder);
+}
+
 void LotteryRewardAfkHandler::OnCreated() {
     Listen(EventName::Server::LoginByMetamask, &LotteryRewardAfkHandler::OnLogIn);
     Listen(EventName::Client::Lottery::ShowWinner, &LotteryRewardAfkHandler::OnShowWinner);
@@ -115,12 +123,13 @@ void LotteryRewardAfkHandler::OnWinLottery() {
     Preferences::Save();
 }
 
-qint64 LotteryRewardAfkHandler::CurrentMark() const {
-    const int next = LotteryRules::SecondsToNextDraw(TimeManager::Instance()->Seconds(), _cycleSeconds);
-    return Clock::UnixMilliseconds() + (qint64{next} - GetRewardIntervalTime()) * 1000;
+qint64 LotteryRewardAfkHandler::CurrentMark() {
+    // As the clock stands now, which the configuration may just have moved.
+    UpdateTime(TimeManager::Instance()->Seconds());
+    return Clock::UnixMilliseconds() + (qint64{_nextCycleSeconds} - GetRewardIntervalTime()) * 1000;
 }
 
-bool LotteryRewardAfkHandler::HasSeenLastDraw() const {
+bool LotteryRewardAfkHandler::HasSeenLastDraw() {
     const LocalStorageLottery entry = GetStorageLottery();
     // Marks of one cycle lie within a second of each other and a cycle apart from the next: compared as instants, they
     // give one answer in every time zone.
@@ -145,7 +154,7 @@ Routine LotteryRewardAfkHandler::OnJackpot() {
         // The amount is worked out from the pools as they stand.
         co_await GetLotteryDetailServerService::Load();
         for (const WinTicketResponse& ticket : owned) {
-            Replay(ticket, LotteryType::JACKPOT, static_cast<qint64>(LotteryRules::ShownJackpot()));
+            Replay(ticket, LotteryType::JACKPOT, GetPreviousJackpotPebran());
         }
     }
     co_await OnDaily();
@@ -158,7 +167,7 @@ Routine LotteryRewardAfkHandler::OnDaily() {
         co_return;
     }
     for (const WinTicketResponse& ticket : OwnedTickets(reply.data)) {
-        Replay(ticket, LotteryType::DAILY, LotteryRules::DailyPrize(reply.data.numberTicket, ticket.winOrder));
+        Replay(ticket, LotteryType::DAILY, GetPreviousDailyPebran(ticket.winOrder, reply.data.numberTicket));
     }
 }
 

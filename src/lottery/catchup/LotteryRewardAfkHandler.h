@@ -45,6 +45,9 @@ class LotteryRewardAfkHandler : public Component {
     /// The stored entry of the player's wallet, or an empty one.
     static LocalStorageLottery GetStorageLottery();
     static int GetRewardIntervalTime();
+    /// What the replays say was won: the jackpot as the pools stand, and a daily rank of a cycle that sold so many.
+    static qint64 GetPreviousJackpotPebran();
+    static qint64 GetPreviousDailyPebran(int winOrder, int ticketsSold);
 
 private:
     void OnCreated() override;
@@ -56,8 +59,8 @@ private:
     void UpdateTime(int second);
 
     /// The mark of the present cycle.
-    qint64 CurrentMark() const;
-    bool HasSeenLastDraw() const;
+    qint64 CurrentMark();
+    bool HasSeenLastDraw();
     Routine CatchUp();
     Routine OnJackpot();
     Routine OnDaily();

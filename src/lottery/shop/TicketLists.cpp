@@ -84,13 +84,13 @@ void BoughtAndSelectToBuyTicketPanel::OnTickets() {
 }
 
 void BoughtAndSelectToBuyTicketPanel::Reload() {
-    QList<qint64> shown = _boughtTickets;
+    _boughtAndSelectToBuyTickets = _boughtTickets;
     for (const qint64 id : std::as_const(_selectToBuyTickets)) {
-        if (!shown.contains(id)) {
-            shown.append(id);
+        if (!_boughtAndSelectToBuyTickets.contains(id)) {
+            _boughtAndSelectToBuyTickets.append(id);
         }
     }
-    ShowTickets(*ticketsScroller, ticketCellViewTemplate, shown);
+    ShowTickets(*ticketsScroller, ticketCellViewTemplate, _boughtAndSelectToBuyTickets);
 }
 
 void TicketCellViewHeroImage::UpdateDefault() {
@@ -101,64 +101,50 @@ void TicketCellViewHeroImage::UpdateView(const qint64& heroId) {
     heroCoreView->UpdateView(heroId);
 }
 
-void TicketCellViewSelectToBuyButton::OnCreated() {
+void TicketCellButton::OnCreated() {
     MemberOf::OnCreated();
-    On(button, &Button::clicked, [this] { Bus::Emit(EventName::PlayerEvent::SelectTicket, _ticketId); });
+    On(button, &Button::clicked, [this] { OnClick(_ticketId); });
 }
 
-void TicketCellViewRemoveOutSelectToBuyButton::OnCreated() {
-    MemberOf::OnCreated();
-    On(button, &Button::clicked, [this] {
-        QList<qint64> tickets = LotteryTickets::Selected();
-        if (tickets.removeOne(_ticketId)) {
-            LotteryTickets::Publish(tickets);
-        }
-    });
+void TicketCellViewSelectToBuyButton::OnClick(qint64 ticketId) {
+    Bus::Emit(EventName::PlayerEvent::SelectTicket, ticketId);
 }
 
-void TicketCellViewSelectedBasedActiveSetter::OnCreated() {
-    MemberOf::OnCreated();
-    Listen(EventName::PlayerEvent::SelectedTickets, &TicketCellViewSelectedBasedActiveSetter::Reflect);
+void TicketCellViewRemoveOutSelectToBuyButton::OnClick(qint64 ticketId) {
+    QList<qint64> tickets = LotteryTickets::Selected();
+    if (tickets.removeOne(ticketId)) {
+        LotteryTickets::Publish(tickets);
+    }
 }
 
-void TicketCellViewSelectedBasedActiveSetter::UpdateDefault() {
+void TicketCellActiveSetter::OnCreated() {
+    MemberOf::OnCreated();
+    Listen(EventName::PlayerEvent::SelectedTickets, &TicketCellActiveSetter::Reflect);
+}
+
+void TicketCellActiveSetter::UpdateDefault() {
     _ticketId.reset();
     SetActive(Object(), false);
 }
 
-void TicketCellViewSelectedBasedActiveSetter::UpdateView(const qint64& heroId) {
+void TicketCellActiveSetter::UpdateView(const qint64& heroId) {
     _ticketId = heroId;
     Reflect();
 }
 
-void TicketCellViewSelectedBasedActiveSetter::Reflect() {
+void TicketCellActiveSetter::Reflect() {
     if (_ticketId) {
-        const bool blocked = LotteryTickets::Selected().contains(*_ticketId) ||
-                             (countsFullSelection && LotteryTickets::IsFull(*selectTicketConfig));
-        SetActive(Object(), blocked == activeOnSelected);
+        SetActive(Object(), IsOn(*_ticketId) == activeOnSelected);
     }
 }
 
-void TicketCellViewBoughtBasedActiveSetter::OnCreated() {
-    MemberOf::OnCreated();
-    Listen(EventName::PlayerEvent::SelectedTickets, &TicketCellViewBoughtBasedActiveSetter::Reflect);
+bool TicketCellViewSelectedBasedActiveSetter::IsOn(qint64 ticketId) const {
+    return LotteryTickets::Selected().contains(ticketId) ||
+           (countsFullSelection && LotteryTickets::IsFull(*selectTicketConfig));
 }
 
-void TicketCellViewBoughtBasedActiveSetter::UpdateDefault() {
-    _ticketId.reset();
-    SetActive(Object(), false);
-}
-
-void TicketCellViewBoughtBasedActiveSetter::UpdateView(const qint64& heroId) {
-    _ticketId = heroId;
-    Reflect();
-}
-
-void TicketCellViewBoughtBasedActiveSetter::Reflect() {
-    if (_ticketId) {
-        const bool bought = GetMyLotteryTicketTodayServerService::GetLuckyNumbers().contains(*_ticketId);
-        SetActive(Object(), bought == activeOnSelected);
-    }
+bool TicketCellViewBoughtBasedActiveSetter::IsOn(qint64 ticketId) const {
+    return GetMyLotteryTicketTodayServerService::GetLuckyNumbers().contains(ticketId);
 }
 
 KAVO_REGISTER(TicketCellView, SelectTicketPanel, BoughtAndSelectToBuyTicketPanel, TicketCellViewHeroImage,

@@ -50,6 +50,7 @@ private:
 
     QList<qint64> _boughtTickets;
     QList<qint64> _selectToBuyTickets;
+    QList<qint64> _boughtAndSelectToBuyTickets;
 };
 
 /// Shows the ticket's hero on a card; one whom the player no longer has, by the parts in the id.
@@ -72,65 +73,77 @@ class TicketCellViewIdText : public MemberOf<TicketCellView> {
     void UpdateView(const qint64& heroId) override { idText->SetText(Format(idFormat, heroId)); }
 };
 
-/// Its button asks for the ticket to be picked.
-class TicketCellViewSelectToBuyButton : public MemberOf<TicketCellView> {
-    KAVO_COMPONENT
+/// The base of a ticket's buttons: it acts on the ticket at a click.
+class TicketCellButton : public MemberOf<TicketCellView> {
+    KAVO_BASE
     KAVO_REF(Button, button)
 
+public:
     void UpdateView(const qint64& heroId) override { _ticketId = heroId; }
+
+protected:
+    virtual void OnClick(qint64 ticketId) = 0;
 
 private:
     void OnCreated() override;
 
     qint64 _ticketId = 0;
+};
+
+/// Its button asks for the ticket to be picked.
+class TicketCellViewSelectToBuyButton : public TicketCellButton {
+    KAVO_COMPONENT
+
+private:
+    void OnClick(qint64 ticketId) override;
 };
 
 /// Its button takes the ticket out of the picks.
-class TicketCellViewRemoveOutSelectToBuyButton : public MemberOf<TicketCellView> {
+class TicketCellViewRemoveOutSelectToBuyButton : public TicketCellButton {
     KAVO_COMPONENT
-    KAVO_REF(Button, button)
 
-    void UpdateView(const qint64& heroId) override { _ticketId = heroId; }
+private:
+    void OnClick(qint64 ticketId) override;
+};
+
+/// The base of what a ticket shows or hides by the picks: its object is shown exactly while `IsOn` equals
+/// `activeOnSelected`, and hidden without a ticket.
+class TicketCellActiveSetter : public MemberOf<TicketCellView> {
+    KAVO_BASE
+    KAVO_FIELD(bool, activeOnSelected)
+
+public:
+    void UpdateDefault() override;
+    void UpdateView(const qint64& heroId) override;
+
+protected:
+    virtual bool IsOn(qint64 ticketId) const = 0;
 
 private:
     void OnCreated() override;
+    void OnEnabled() override { Reflect(); }
+    void Reflect();
 
-    qint64 _ticketId = 0;
+    std::optional<qint64> _ticketId;
 };
 
 /// Shows its object by whether the ticket can no longer be picked: picked already, or the picks are full.
-class TicketCellViewSelectedBasedActiveSetter : public MemberOf<TicketCellView> {
+class TicketCellViewSelectedBasedActiveSetter : public TicketCellActiveSetter {
     KAVO_COMPONENT
     KAVO_REF(SelectTicketConfig, selectTicketConfig)
-    KAVO_FIELD(bool, activeOnSelected)
     /// Off, only a pick counts: a mark for the picked ones.
     KAVO_FIELD(bool, countsFullSelection, true)
 
-    void UpdateDefault() override;
-    void UpdateView(const qint64& heroId) override;
-
 private:
-    void OnCreated() override;
-    void OnEnabled() override { Reflect(); }
-    void Reflect();
-
-    std::optional<qint64> _ticketId;
+    bool IsOn(qint64 ticketId) const override;
 };
 
 /// Shows its object by whether the ticket is bought already.
-class TicketCellViewBoughtBasedActiveSetter : public MemberOf<TicketCellView> {
+class TicketCellViewBoughtBasedActiveSetter : public TicketCellActiveSetter {
     KAVO_COMPONENT
-    KAVO_FIELD(bool, activeOnSelected)
-
-    void UpdateDefault() override;
-    void UpdateView(const qint64& heroId) override;
 
 private:
-    void OnCreated() override;
-    void OnEnabled() override { Reflect(); }
-    void Reflect();
-
-    std::optional<qint64> _ticketId;
+    bool IsOn(qint64 ticketId) const override;
 };
 
 } // namespace kavo
