@@ -7,7 +7,7 @@ Plate {
     width: 480
     height: 55
 
-    LotteryDailyRewardCellView { rank: medal; rankText: band; prizeText: prize.label; rankArtSet: LotterySettings.ranks }
+    LotteryDailyRewardCellView { rank: medal; rankText: band; prizeText: prize.label; rankArtSet: SharedArt.medals }
 
     RowLayout {
         anchors { fill: parent; leftMargin: Look.gap; rightMargin: Look.gap }

@@ -16,7 +16,7 @@ Plate {
         addressText: owner
         prizeText: prize.label
         addressFormatConfig: PlayerAddressFormatConfig { trimStartLength: 8; trimEndLength: 6 }
-        rankArtSet: LotterySettings.ranks
+        rankArtSet: SharedArt.medals
     }
 
     RowLayout {

@@ -26,7 +26,7 @@ void LotteryDailyRewardCellView::UpdateView(int top, qint64 token) {
     SetActive(rank, hasMedal);
     SetActive(rankText, !hasMedal);
     if (hasMedal) {
-        rank->SetSprite(rankArtSet->GetIcon(top));
+        rank->SetSprite(rankArtSet->GetRankIcon(top));
     } else {
         rankText->SetText(top == 4 ? "4 - 10" : "11 - 50");
     }

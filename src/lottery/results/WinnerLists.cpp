@@ -25,7 +25,7 @@ void LatestWinnerCellView::UpdateView(const WinTicketResponse& ticket, int ticke
         rankText->SetText(QString::number(ticket.winOrder));
     } else {
         SetActive(rank, true);
-        rank->SetSprite(rankArtSet->GetIcon(ticket.winOrder));
+        rank->SetSprite(rankArtSet->GetRankIcon(ticket.winOrder));
     }
     addressText->SetText(addressFormatConfig->FormattedAddress(ticket.owner));
     if (LoadGameConfigServerService::Response().IsError()) {
@@ -72,7 +72,7 @@ void LotteryDailyResultPanel::Load(const GetLotteryResultByDateServerService::Re
     ShowWinners(*scroller, cellViewTemplate, _lotteryResult);
 }
 
-KAVO_REGISTER(LuckyOrimoRankArtSet, LatestWinnerCellView, LatestWinnersPanel, LotteryDailyResultPanel)
+KAVO_REGISTER(LatestWinnerCellView, LatestWinnersPanel, LotteryDailyResultPanel)
 
 } // namespace kavo
 

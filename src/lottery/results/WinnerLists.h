@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/collections/DefaultableDictionary.h"
+#include "core/themes/ArtSets.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Picture.h"
 #include "engine/widgets/RecyclingList.h"
@@ -8,17 +8,6 @@
 #include "ui/widgets/PlayerAddressFormatConfig.h"
 
 namespace kavo {
-
-/// The medals of the first ranks of a draw.
-class LuckyOrimoRankArtSet : public SceneData {
-    KAVO_DATA
-    /// From the first rank on.
-    KAVO_FIELD(QStringList, icons)
-
-    int GetMaxCount() const { return static_cast<int>(icons.size()); }
-    /// Empty for a rank without a medal.
-    Sprite GetIcon(int rank) const { return icons.value(rank - 1); }
-};
 
 /// One winning ticket: its medal, rank or jackpot mark, its owner and what it won.
 class LatestWinnerCellView : public Component {

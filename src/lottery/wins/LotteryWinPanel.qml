@@ -70,7 +70,7 @@ Dialog {
                 top4To10: band4
                 top11To50: band11
                 ticketAvatar: dailyCard.visual
-                artSet: LotterySettings.ranks
+                artSet: SharedArt.medals
                 text: place
                 ticketIdText: dailyNumber
             }

@@ -25,7 +25,7 @@ void LotteryWinnerPanel::UpdateView(int winOrder, qint64 luckyNumber) {
     const bool hasMedal = winOrder <= artSet->GetMaxCount();
     SetActive(top, hasMedal);
     if (hasMedal) {
-        top->SetSprite(artSet->GetIcon(winOrder));
+        top->SetSprite(artSet->GetRankIcon(winOrder));
         const QSizeF size = Art::SizeOf(top->SpriteName());
         top->setSize(size);
     }
