@@ -5,6 +5,7 @@ import Kavo
 Item {
     Web3Controller {}
     TokenClientUpdater {}
+    RewardHistoryClientUpdater {}
     BridgeNoticeToasts {
         deposited: Toasts.successfullyDeposited
         withdrawn: Toasts.successfullyWithdrawn

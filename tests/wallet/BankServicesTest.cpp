@@ -1,3 +1,4 @@
+#include "battle/BattleMode.h"
 #include "engine/text/Format.h"
 #include "net/services/NetworkService.h"
 #include "support/OnlineTest.h"
@@ -74,6 +75,24 @@ TEST_F(BankServicesTest, ThePiggyBankKeepsTheUnclaimedDaysOldestFirstAndAddsToTo
     EXPECT_THAT(LockedDays(), testing::IsEmpty());
     EXPECT_EQ(PiggyBank::TotalClaimed(), 100);
     EXPECT_EQ(PiggyBank::TotalBlocked(), 115);
+}
+
+TEST_F(BankServicesTest, OnlyABattleOutsidePvpLocksItsRewardToday) {
+    LogIn();
+    const QStringList before = LockedDays();
+    const QString endGame =
+        QString(R"({"id":"END_GAME","data":{"player":[{"playerId":"rival","rewardPBRTokenOnDamage":50},
+        {"playerId":"%1","rewardPBRTokenOnDamage":7,"rewardPBRTokenOnLastHit":3}]}})")
+            .arg(NetworkService::PlayerInfo().address);
+    Bus::Emit(EventName::Client::Battle::BattleMode, BattleMode::PvP);
+    Receive(endGame.toUtf8());
+    EXPECT_EQ(LockedDays(), before);
+
+    Bus::Emit(EventName::Client::Battle::BattleMode, BattleMode::PvE);
+    Receive(endGame.toUtf8());
+    EXPECT_EQ(LockedDays(), before + QStringList{"14-03-2024 10 19-03-2024"});
+    Receive(R"({"id":"END_GAME","error":"no"})");
+    EXPECT_EQ(LockedDays(), before + QStringList{"14-03-2024 10 19-03-2024"});
 }
 
 TEST_F(BankServicesTest, TransactionsAreKeptNewestFirstWithOddTimesLast) {

@@ -1,7 +1,9 @@
 #include "wallet/piggybank/RewardSourceViewers.h"
 
 #include "engine/text/Format.h"
+#include "engine/time/Clock.h"
 #include "wallet/SortByDate.h"
+#include "wallet/piggybank/RewardHistoryClientUpdater.h"
 #include "wallet/piggybank/RewardHistoryViewers.h"
 
 namespace kavo {
@@ -23,10 +25,23 @@ void RewardSourceAllViewer::OnCreated() {
     Listen(EventName::PlayerEvent::ViewRewardDateDetail, &RewardSourceAllViewer::OnViewDetail);
     Listen(EventName::Server::GetRewardHistoryByDate, &RewardSourceAllViewer::OnSources);
     Listen(EventName::PlayerEvent::CollapseRewardDateDetail, [this] { SetActive(Object(), false); });
+    Listen(EventName::Server::EndGame, &RewardSourceAllViewer::AddBattleToToday);
+    Listen(EventName::Server::SkipAllGame, [this] { _cache.remove(GetRewardHistoryAllServerService::TodayKey()); });
     // Another player's days are not this one's.
     Listen(EventName::Client::PlayerChanged, [this] { _cache.clear(); });
     scroller->SetCellSize(CellHeight);
     SetActive(Object(), false);
+}
+
+void RewardSourceAllViewer::AddBattleToToday() {
+    const auto reward = RewardHistoryClientUpdater::LockedRewardOfBattle();
+    const auto today = _cache.find(GetRewardHistoryAllServerService::TodayKey());
+    if (reward && today != _cache.end()) {
+        today->append({.date = FormatDate(Clock::UtcNow(), FullFranceFormatDate),
+                       .amount = static_cast<double>(*reward),
+                       .isClaimed = false,
+                       .type = "PVE"});
+    }
 }
 
 void RewardSourceAllViewer::OnViewDetail() {

@@ -44,6 +44,8 @@ class RewardSourceAllViewer : public Component {
 private:
     void OnCreated() override;
     void OnViewDetail();
+    /// Shown at the next opening of today; a PvP battle adds nothing here either.
+    void AddBattleToToday();
     void OnSources();
     void Redraw();
     void SortSiblingIndex(int openedIndex);
