@@ -36,6 +36,9 @@ Item {
                 onBreedingSuccess: Open { uiId: UIId.ReceiveHeroPopup }
                 onFusionSuccess: Switch { uiId: UIId.FusionResultWindow }
 
+                // PvP
+                onConvertKeyPvp: [Close { uiId: UIId.ConvertPvpKeyConfirmPopup }, Open { uiId: UIId.ConvertPvpKeyRewardPopup }]
+
                 // Chests
                 onReceivedFormMysteryChest: Open { uiId: UIId.OpenMysteryChestPopup }
 

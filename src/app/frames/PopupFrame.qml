@@ -23,6 +23,9 @@ ScreenLayer {
     UIConfig { uiId: UIId.ConvertPvpKeyPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.ConvertPvpKeyConfirmPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.PvpRewardSeasonPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.PvpOpenSimpleKeyRewardPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.PvpOpenMultiKeyRewardPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.ConvertPvpKeyRewardPopup; type: UIType.Popup }
 
     // Battle
     UIConfig { uiId: UIId.PvPOpinionDisconnect; type: UIType.Panel }

@@ -16,6 +16,16 @@ RowLayout {
         MaterialItemCountText { text: tile.label; textFormat: "x{0:N0}" }
     }
 
+    component FragmentTile: ItemTile {
+        id: tile
+
+        readonly property alias view: view
+
+        FragmentItemCoreView { id: view }
+        FragmentItemImage { image: tile.picture; artSet: ItemArt.fragments }
+        FragmentItemQuantityText { text: tile.label; textFormat: "x{0:N0}" }
+    }
+
     property real tileSize: 120
     readonly property alias frame: frame
 
@@ -23,14 +33,14 @@ RowLayout {
 
     PvpTotalRewardFrame {
         id: frame
-        pebranView: pebran.fragmentView
-        fragments: [fragment.fragmentView, secondFragment.fragmentView]
+        pebranView: pebran.view
+        fragments: [fragment.view, secondFragment.view]
         materials: [leaf.view, secondLeaf.view, thirdLeaf.view]
     }
 
-    RewardTile { id: pebran; objectName: "total Pebran"; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
-    RewardTile { id: fragment; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
-    RewardTile { id: secondFragment; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
+    FragmentTile { id: pebran; objectName: "total Pebran"; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
+    FragmentTile { id: fragment; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
+    FragmentTile { id: secondFragment; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
     LeafTile { id: leaf; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
     LeafTile { id: secondLeaf; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }
     LeafTile { id: thirdLeaf; implicitWidth: totals.tileSize; implicitHeight: totals.tileSize }

@@ -14,6 +14,21 @@ int ConvertPvpKeyToRewardServerService::Total(bool ofPebran) {
     return Response().IsError() ? 0 : Saturate<int>(sum);
 }
 
+void OpenPvpBoxRewardEarnKeyServerService::SendRequest(int numberPVPKey) {
+    if (Send(NumberPvpKey{numberPVPKey})) {
+        Instance()._keys.Add(numberPVPKey);
+    }
+}
+
+void OpenPvpBoxRewardEarnKeyServerService::OnReply(Reply& reply) {
+    ++_replies;
+    // The key count would otherwise read as before until the next login.
+    if (const std::optional<int> keys = _keys.Take(); keys && !reply.IsError()) {
+        int& held = LoginServerService::Response().data.numberPVPKey;
+        held = std::max(held - *keys, 0);
+    }
+}
+
 void ConvertPvpKeyToRewardServerService::OnReply(Reply& reply) {
     if (!reply.IsError()) {
         NetworkService::PlayerInfo().inventory.AddMoney(MoneyType::Pebran, TotalPebran());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/services/SentRequests.h"
 #include "net/services/ServerService.h"
 
 namespace kavo {
@@ -17,13 +18,22 @@ struct OpenPvpChestResponse {
     KAVO_JSON(amount, type)
 };
 
-/// Opens PvP chests with keys. The panels that show the rewards do the crediting.
+/// Opens PvP chests with keys, and counts the keys spent once the server agrees. The panels that show the rewards do
+/// the crediting.
 class OpenPvpBoxRewardEarnKeyServerService
     : public ServerService<OpenPvpBoxRewardEarnKeyServerService, QList<OpenPvpChestResponse>> {
 public:
     OpenPvpBoxRewardEarnKeyServerService() : ServerService(EventName::Server::OpenPvpBoxRewardEarnKey) {}
 
-    static void SendRequest(int numberPVPKey) { Send(NumberPvpKey{numberPVPKey}); }
+    static void SendRequest(int numberPVPKey);
+    /// Tells one reply from the next, so that each is credited once.
+    static int ReplyNumber() { return Instance()._replies; }
+
+private:
+    void OnReply(Reply& reply) override;
+
+    SentRequests<int> _keys;
+    int _replies = 0;
 };
 
 /// Trades all the player's PvP keys for rewards, and credits the Pebran among them.
