@@ -136,6 +136,7 @@ TEST_F(CommonWidgets, TheConfirmPopupAsksWithTheQuantityAndPublishesTheAnswer) {
     player.WaitFor("Are you sure you want to buy 3 PvP ticket(s) ?");
     player.Tap("Confirm");
     EXPECT_EQ(Bus::Data<ConfirmID>("Confirm"), ConfirmID::BuyPvpTicket);
+    EXPECT_EQ(Bus::Data<QString>(EventName::WidgetEvent::PLAY_SOUND_ACTION), "confirm") << "the answer is heard";
 }
 
 } // namespace

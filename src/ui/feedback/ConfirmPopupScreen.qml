@@ -8,6 +8,8 @@ BaseConfirmPopup {
 
     ConfirmPopup { titleText: popup.titleLabel; contentText: question }
     ConfirmButton { button: popup.confirmButton }
+    OnConfirmEventInvoker { onConfirmed: agreed.play() }
+    SoundCue { id: agreed; clip: "confirm" }
 
     Well {
         color: Look.night
