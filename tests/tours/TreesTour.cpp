@@ -19,7 +19,11 @@ TEST_F(TreesTour, TheFarmShowsEachTree) {
     SignIn();
     player.Tap("Tree Farm");
     player.WaitFor("Tree #101");
+    EXPECT_TRUE(player.Sees("A hero tends this tree."));
     player.Photograph("TreeFarmWindow");
+    player.Tap("tree #103");
+    player.WaitFor("Tree #103");
+    EXPECT_FALSE(player.Sees("A hero tends this tree."));
     player.Tap("tree #104");
     player.WaitFor("Tree #104");
     player.Tap("Care");
@@ -147,7 +151,7 @@ TEST_F(TreesTour, TheSaleLeadsEachStageToItsScreen) {
     SignIn();
     player.Tap("Tree Farm");
     player.Tap("Tree fair");
-    player.WaitFor("The sale opens");
+    player.WaitFor("Sale from");
     player.Wait(1.5);
     EXPECT_TRUE(player.Reads("sale countdown").startsWith("00:59:")) << player.Reads("sale countdown").toStdString();
     EXPECT_FALSE(player.CanTap("Enter the sale"));
@@ -195,6 +199,8 @@ TEST_F(TreesTour, ThreeBoughtTreesAreRevealedOneByOne) {
     Command("sale whitelist");
     SignIn();
     player.Tap("Tree Farm");
+    player.Tap("Care");
+    player.WaitFor("Water & fertilise");
     player.Tap("Tree fair");
     player.Wait(1.5);
     player.Tap("Enter the sale");
@@ -250,6 +256,8 @@ TEST_F(TreesTour, ThreeBoughtTreesAreRevealedOneByOne) {
     player.Wait(0.5);
     EXPECT_EQ(player.Reads("tree count"), "8 trees");
     EXPECT_TRUE(player.Sees("Silver fruits"));
+    EXPECT_FALSE(player.Sees("Water & fertilise"));
+    player.Photograph("TreeFarmWindow-bought");
 }
 
 TEST_F(TreesTour, AHeroIsPlantedOnceThePlayerHasTheLandFragments) {

@@ -221,6 +221,15 @@ BaseWindow {
                     }
                     Caption { id: unripe; anchors.fill: parent; align: Qt.AlignVCenter; text: "No fruit has grown yet." }
                 }
+                Caption {
+                    objectName: "tended"
+                    Layout.fillWidth: true
+                    align: Qt.AlignHCenter
+                    color: Look.gain
+                    text: "A hero tends this tree."
+
+                    DataObjectDeactivate { coreView: selected; memberNames: ["status"] }
+                }
             }
             Well {
                 id: features

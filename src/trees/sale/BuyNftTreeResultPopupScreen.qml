@@ -17,6 +17,7 @@ BasePopup {
 
             TreesOpened { button: done }
             Closes { screen: UIId.BuyNftTreeResultPopup }
+            Closes { screen: UIId.TreeFunFair }
         }
     ]
 

@@ -74,7 +74,7 @@ BasePopup {
             Layout.alignment: Qt.AlignHCenter
             spacing: Look.medium
 
-            Caption { id: opens; text: "The sale opens"; color: Look.ink }
+            Caption { id: opens; text: "Sale from"; color: Look.ink }
             Heading { id: eventTime; objectName: "sale start"; fontSize: Look.headingText }
         }
         RowLayout {
