@@ -27,6 +27,7 @@ Dialog {
         NumberAnimation { target: win; property: "opacity"; from: 0; to: 1; duration: Look.popupInSeconds * 500 }
     }
     LotteryWinRewardInfoPanel { id: shown; jackpot: prize; topWinner: rank }
+    SoundCue { clip: "reward"; playOnEnable: true }
 
     RowLayout {
         Layout.alignment: Qt.AlignHCenter

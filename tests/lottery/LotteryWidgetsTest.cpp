@@ -1,0 +1,71 @@
+#include "core/clock/TimeManager.h"
+#include "engine/graphics/Label.h"
+#include "engine/time/Clock.h"
+#include "lottery/services/GetLotteryResultByDateServerService.h"
+#include "net/config/LoadGameConfigServerService.h"
+#include "support/OnlineTest.h"
+
+namespace kavo {
+namespace {
+
+using LotteryWidgetsTest = OnlineTest;
+
+TEST_F(LotteryWidgetsTest, TheCountdownAnnouncesTheLastSecondAndTheClosingOfTheSale) {
+    LogIn();
+    Config::Lottery& lottery = LoadGameConfigServerService::Response().data.lottery;
+    lottery.reward_interval_time = 2 * 3600 * 1000;
+    lottery.reward_interval_close_time = 600 * 1000;
+    Bus::Emit(EventName::Server::LoadGameConfig);
+    auto& text = dynamic_cast<Label&>(*Load(R"(Label {
+        CountdownNextLotteryCycleText { colorOnOpenTime: "white"; colorOnCloseTime: "red" } })"));
+    Record({"EndCountdownLottery", "EndOpenBuyLottery"});
+
+    // Each case sets the clock a second early: the next tick shows the second asked for.
+    const auto at = [&](int second) {
+        heard.clear();
+        TimeManager::Instance()->SetSeconds(second - 1);
+        Run(1);
+        EXPECT_EQ(TimeManager::Instance()->Seconds(), second);
+    };
+    at(7199);
+    EXPECT_EQ(text.Text(), "00:00:01");
+    EXPECT_EQ(heard, QStringList{"EndCountdownLottery"});
+    at(7200);
+    EXPECT_EQ(text.Text(), "02:00:00");
+    EXPECT_TRUE(heard.isEmpty());
+    at(13799);
+    EXPECT_EQ(text.Color(), QColor("white"));
+    at(13800);
+    EXPECT_EQ(heard, QStringList{"EndOpenBuyLottery"});
+    EXPECT_EQ(text.Color(), QColor("red"));
+    EXPECT_FALSE(lottery.IsOpenBuy());
+}
+
+TEST_F(LotteryWidgetsTest, TheWinnersOfADrawWithoutAJackpotSurviveAReplyThatCrossesASecond) {
+    LogIn();
+    QQuickItem* handler = Load("Item { LotteryHandler { isLoadOneWhenActive: true } }", false);
+    // The reply comes a frame later, in the next second.
+    Clock::SetNow(Clock::UtcNow().addMSecs(999 - Clock::UtcNow().time().msec()));
+    box.AnswerNext("GET_LOTTERY_RESULT", "");
+    const QString result = EventName::UI::Select<GetLotteryResultByDateResponse>();
+    Record({result});
+    SetActive(handler, true);
+    Step();
+    const auto sent = box.Received("GET_LOTTERY_RESULT");
+    ASSERT_EQ(sent.size(), 1);
+    const QString stamp =
+        FormatDate(*ParseDate(sent[0].data["time"].toString(), u"dd-MM-yyyy HH:mm:ss"), u"dd-MMM-yyyy HH:mm:ss");
+    Receive(QString(R"({"id":"GET_LOTTERY_RESULT","data":{"time":"%1","numberTicket":3,"winTickets":[]}})")
+                .arg(stamp)
+                .toUtf8());
+    Settle();
+
+    ASSERT_EQ(heard, QStringList{result});
+    const auto assembled = Bus::Data<GetLotteryResultByDateResponse>(result);
+    EXPECT_EQ(assembled->numberTicket, 3);
+    EXPECT_FALSE(assembled->winTickets.isEmpty());
+    EXPECT_FALSE(assembled->winTickets.first().isJackpot);
+}
+
+} // namespace
+} // namespace kavo
