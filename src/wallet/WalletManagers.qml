@@ -6,6 +6,7 @@ Item {
     Web3Controller {}
     TokenClientUpdater {}
     RewardHistoryClientUpdater {}
+    RefusalToast { commands: ["CLAIM_REWARD_BY_DATE"] }
     BridgeNoticeToasts {
         deposited: Toasts.successfullyDeposited
         withdrawn: Toasts.successfullyWithdrawn

@@ -40,6 +40,12 @@ TEST_F(BankTour, ALockedDayShowsItsSourcesAndAClaimRaisesTheBalance) {
     player.Wait(0.3);
     EXPECT_FALSE(player.Sees("Lottery prize"));
 
+    box.RefuseNext("CLAIM_REWARD_BY_DATE", "This reward is still locked");
+    player.Tap("claim");
+    player.WaitFor("This reward is still locked");
+    EXPECT_EQ(player.Reads("Pebran"), "250,000");
+    EXPECT_EQ(player.Reads("locked total"), "Locked 3,750");
+
     player.Tap("claim");
     player.WaitFor("252,940");
     player.Wait(0.3);

@@ -56,6 +56,26 @@ TEST_F(CommonWidgets, OnScreenKeysEditALimitedField) {
     EXPECT_EQ(Find<InputField>().Text(), "");
 }
 
+TEST_F(CommonWidgets, AnAmountKeepsItsSeparatorsAndItsCursorAsItIsTyped) {
+    Load(R"(TextField { objectName: "amount"; StringReplacerForInputField { blockedString: ["-"] } })");
+    auto& field = Find<InputField>();
+    player.Type("amount", "1234567");
+    EXPECT_EQ(field.Text(), "1,234,567");
+
+    // Typed after the first digit, each new digit lands beside the one before.
+    player.Window().PressKey(Qt::Key_Home);
+    player.Window().PressKey(Qt::Key_Right);
+    for (const QChar digit : QString("905")) {
+        player.Window().PressKey(Qt::Key_unknown, digit);
+    }
+    Step();
+    EXPECT_EQ(field.Text(), "1,905,234,567");
+    EXPECT_EQ(field.CursorPosition(), 5);
+
+    player.Type("amount", "12-4");
+    EXPECT_EQ(field.Text(), "124");
+}
+
 TEST_F(CommonWidgets, AnAddressKeepsItsEnds) {
     const PlayerAddressFormatConfig format;
     EXPECT_EQ(format.FormattedAddress("0x7A3f000000009c2E"), "0x7A3f...9c2E");
