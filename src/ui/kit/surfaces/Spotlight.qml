@@ -19,7 +19,7 @@ Item {
         size: spotlight.size * 1.2
         sprite: "fx/rays"
 
-        RotationAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite; running: spotlight.visible }
+        Rotate { rotateMode: RotateMode.Z; speed: 15 }
     }
     Icon { id: picture; anchors.centerIn: parent; size: spotlight.size * 0.68 }
 }
