@@ -28,6 +28,10 @@ TEST_F(TreesTour, TheFarmShowsEachTree) {
     player.WaitFor("Tree #104");
     player.Tap("Care");
     player.Photograph("TreeFarmWindow-dead");
+    player.Tap("More");
+    player.Tap("Tree details");
+    player.WaitFor("How trees work");
+    player.Photograph("TreeNftInfoPopup");
 }
 
 TEST_F(TreesTour, CareIsPaidInEitherCurrencyAndACancelledOneCostsNothing) {
@@ -214,7 +218,6 @@ TEST_F(TreesTour, ThreeBoughtTreesAreRevealedOneByOne) {
     EXPECT_TRUE(player.Sees("You need more Solix or BUSD for this many trees."));
     EXPECT_FALSE(player.CanTap("Buy"));
     player.Photograph("BuyNftTreePopup-short");
-    Command("deposit 0");
     alice.wallet.busd = 1500;
     player.Tap("close");
     player.Tap("Enter the sale");

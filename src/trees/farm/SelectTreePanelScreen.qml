@@ -61,7 +61,7 @@ BaseScreen {
     Item {
         id: row
         x: Look.margin
-        y: 190
+        y: screen.height / 2 - 170
         width: screen.width - 440 - 250 - 2 * Look.margin
         height: 250
 

@@ -47,7 +47,7 @@ BaseWindow {
     Item {
         id: meadow
         x: -Look.margin
-        y: 150
+        y: farm.height / 2 - 210
         width: treePanel.visible ? farm.width - treePanel.width - Look.margin : farm.width
         height: 420
 
@@ -139,12 +139,20 @@ BaseWindow {
                     DataTextView { coreView: selected; memberNames: ["id"]; format: "Tree #{0}"; textDefault: "Tree" }
                 }
                 Plate {
-                    implicitWidth: 124
+                    implicitWidth: 160
                     implicitHeight: 44
 
+                    Icon {
+                        id: eye
+                        x: Look.small
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 32
+
+                        ActiveTreeEye { eye: eye; activate: "icon/eye"; deactivate: "icon/eye-off" }
+                    }
                     Label {
                         objectName: "status"
-                        anchors.fill: parent
+                        anchors { fill: parent; leftMargin: 40 }
                         align: Qt.AlignHCenter | Qt.AlignVCenter
                         fontFamily: Look.displayFont
                         fontSize: Look.hudText
@@ -221,14 +229,19 @@ BaseWindow {
                     }
                     Caption { id: unripe; anchors.fill: parent; align: Qt.AlignVCenter; text: "No fruit has grown yet." }
                 }
-                Caption {
-                    objectName: "tended"
+                RowLayout {
                     Layout.fillWidth: true
-                    align: Qt.AlignHCenter
-                    color: Look.gain
-                    text: "A hero tends this tree."
+                    spacing: Look.medium
 
                     DataObjectDeactivate { coreView: selected; memberNames: ["status"] }
+
+                    Icon {
+                        id: planted
+                        size: 40
+
+                        ActiveTreeImage { button: planted; active: "icon/team"; inactive: "icon/hero-unknown" }
+                    }
+                    Caption { Layout.fillWidth: true; color: Look.gain; text: "A hero tends this tree." }
                 }
             }
             Well {
@@ -301,19 +314,7 @@ BaseWindow {
                 RowLayout {
                     Layout.fillWidth: true
 
-                    Icon {
-                        id: planted
-                        size: 40
-
-                        ActiveTreeImage { button: planted; active: "icon/team"; inactive: "tree/plot" }
-                    }
-                    Caption { Layout.fillWidth: true; text: "Hero" }
-                    Icon {
-                        id: eye
-                        size: 40
-
-                        ActiveTreeEye { eye: eye; activate: "icon/eye"; deactivate: "icon/eye-off" }
-                    }
+                    Caption { Layout.fillWidth: true; text: "About this tree" }
                     ActionButton {
                         id: more
                         implicitWidth: 140
