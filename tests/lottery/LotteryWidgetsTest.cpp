@@ -1,8 +1,10 @@
 #include "core/clock/TimeManager.h"
 #include "engine/graphics/Label.h"
+#include "engine/platform/Preferences.h"
 #include "engine/time/Clock.h"
 #include "lottery/services/GetLotteryResultByDateServerService.h"
 #include "net/config/LoadGameConfigServerService.h"
+#include "net/services/NetworkService.h"
 #include "support/OnlineTest.h"
 
 namespace kavo {
@@ -65,6 +67,28 @@ TEST_F(LotteryWidgetsTest, TheWinnersOfADrawWithoutAJackpotSurviveAReplyThatCros
     EXPECT_EQ(assembled->numberTicket, 3);
     EXPECT_FALSE(assembled->winTickets.isEmpty());
     EXPECT_FALSE(assembled->winTickets.first().isJackpot);
+}
+
+TEST_F(LotteryWidgetsTest, EachWalletOnTheDeviceHasItsOwnMarkAndAnUnreadableOneCountsAsNone) {
+    Preferences::SetString("LotteryStorage", "{not a record");
+    const auto asked = [&] { return box.Received("GET_LOTTERY_RESULT").size(); };
+    // The check follows the configuration by a frame.
+    const auto logIn = [&](const QString& name) {
+        LogIn(name);
+        Run(0.1);
+        Settle();
+    };
+    logIn("alice");
+    EXPECT_EQ(asked(), 2);
+
+    Bus::Emit(EventName::Client::Lottery::AllowLottery, true);
+    Receive(R"({"id":"WIN_LOTTERY","data":{"luckyNumber":7,"type":"DAILY","winOrder":3}})");
+    const QString alice = NetworkService::PlayerInfo().address;
+    EXPECT_TRUE(Preferences::GetString("LotteryStorage").contains(alice));
+    logIn("bob");
+    EXPECT_EQ(asked(), 4);
+    logIn("alice");
+    EXPECT_EQ(asked(), 4);
 }
 
 } // namespace
