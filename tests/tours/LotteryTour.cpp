@@ -123,6 +123,7 @@ TEST_F(LotteryTour, ADrawShowsItsWinnersAndThePlayersOwnWins) {
     player.Tap("buy");
     player.Tap("Buy");
     player.WaitFor("Tickets bought successfully");
+    player.Wait(3);
 
     // Two of the 402 tickets take the first ranks, which share 20,100 Pebran of the takings by the prize table.
     Command("draw");
