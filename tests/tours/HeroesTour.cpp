@@ -146,6 +146,91 @@ TEST_F(HeroesTour, ARestoreIsRefusedAndThenAccepted) {
     EXPECT_LT(alice.pebran, before);
 }
 
+TEST_F(HeroesTour, AFusionGoesFromThePickToThePushedResult) {
+    SignIn();
+    player.Tap("Fusion");
+    player.Wait(0.5);
+    player.Tap("fusion rules");
+    player.Photograph("FusionInfoPopup");
+    player.Tap("close");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.CanTap("fuse"));
+
+    player.Tap("Cell 0");
+    player.Wait(0.3);
+    const HeroIds picked = Bus::DataOr<HeroIds>("FusionHeroes");
+    ASSERT_EQ(picked.size(), 2);
+    const qint64 main = picked[0];
+    const HeroResponse before = Roster().GetHeroInfo(main);
+    EXPECT_EQ(Roster().Ids().indexOf(main) >= 0, true);
+    EXPECT_FALSE(player.CanTap("fuse"));
+    player.Tap("Cell 0");
+    player.Wait(0.3);
+    const qint64 support = Bus::DataOr<HeroIds>("FusionHeroes").value(1);
+    ASSERT_NE(support, 0);
+    EXPECT_EQ(HeroResponseUtils::GetElement(support), HeroResponseUtils::GetElement(main));
+    player.Photograph("FusionWindow");
+    player.Photograph("FusionEnvironment");
+
+    player.Tap("fuse");
+    player.WaitFor("Fuse these heroes?");
+    player.Photograph("ConfirmFusionPopup");
+    player.Tap("confirm fusion");
+    player.Wait(0.3);
+    EXPECT_FALSE(IsWaitPanelUp());
+
+    Command(QString("fuse %1 %2").arg(main).arg(support));
+    player.WaitFor("A star higher!");
+    player.Wait(0.5);
+    player.Photograph("FusionResultWindow");
+    EXPECT_EQ(Roster().GetHeroInfo(main).star, before.star + 1);
+    EXPECT_FALSE(Roster().ContainHero(support));
+    EXPECT_EQ(player.Reads("Pebran"), FormatNumber(box.Player("alice").pebran, u"N0"));
+    player.Tap("back");
+    player.Wait(0.5);
+    EXPECT_TRUE(IsOpen(UIId::FusionWindow));
+}
+
+TEST_F(HeroesTour, ABreedingGoesFromThePickToTheNewHero) {
+    SignIn();
+    player.Tap("Breeding");
+    player.Wait(0.5);
+    player.Tap("breeding rules");
+    player.Photograph("BreedingInfoPopup");
+    player.Tap("close");
+    player.Wait(0.3);
+
+    player.Tap("Cell 0");
+    player.Wait(0.3);
+    player.Tap("Cell 0");
+    player.Wait(0.3);
+    const HeroIds parents = Bus::DataOr<HeroIds>("BreedingHeroes");
+    ASSERT_EQ(parents.size(), 2);
+    ASSERT_FALSE(parents.contains(0));
+    const int firstLeft = Roster().GetHeroInfo(parents[0]).breeding;
+    const qsizetype heroes = Roster().HeroResponses().size();
+    player.Photograph("BreedingWindow");
+    player.Photograph("BreedingEnvironment");
+
+    player.Tap("breed");
+    player.WaitFor("Breed these heroes?");
+    player.Photograph("ConfirmBreedingPopup");
+    player.Tap("confirm breeding");
+    player.Wait(0.3);
+
+    Command(QString("breed %1 %2").arg(parents[0]).arg(parents[1]));
+    player.WaitFor("A new hero!");
+    player.Wait(0.5);
+    player.Photograph("ReceiveHeroPopup");
+    EXPECT_EQ(Roster().HeroResponses().size(), heroes + 1);
+    EXPECT_EQ(Roster().GetHeroInfo(parents[0]).breeding, firstLeft - 1);
+    player.Tap("welcome");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.CanTap("see the new hero"));
+    player.Tap("see the new hero");
+    player.WaitFor("A new hero!");
+}
+
 } // namespace
 
 } // namespace kavo

@@ -9,4 +9,6 @@ ScreenLayer {
     UIConfig { uiId: UIId.HeroMainEnvironment; type: UIType.Other }
     UIConfig { uiId: UIId.SelectTeamEnvironment; type: UIType.Other }
     UIConfig { uiId: UIId.RestoreHeroLevelEnvironment; type: UIType.Other }
+    UIConfig { uiId: UIId.FusionEnvironment; type: UIType.Other }
+    UIConfig { uiId: UIId.BreedingEnvironment; type: UIType.Other }
 }

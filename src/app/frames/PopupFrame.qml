@@ -55,6 +55,8 @@ ScreenLayer {
     UIConfig { uiId: UIId.ConfirmBreedingPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.ConfirmFusionPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.ReceiveHeroPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.FusionInfoPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.BreedingInfoPopup; type: UIType.Popup }
 
     // Inventory and chests
     UIConfig { uiId: UIId.InventoryNavigator; type: UIType.Panel }

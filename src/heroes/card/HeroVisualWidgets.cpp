@@ -68,7 +68,19 @@ void PickedHeroView::Refresh() {
     heroVisual->UpdateView(SelectHeroClientService::PickedId());
 }
 
-KAVO_REGISTER(PickedHeroView, HeroVisualActiveSetter, SelectModeBasedActivator, HeroVisualExpBar,
+void HeroSelectionCards::OnEnabled() {
+    ListenWhileEnabled(selection, &HeroSelectionCards::Refresh);
+    Refresh();
+}
+
+void HeroSelectionCards::Refresh() {
+    const HeroIds ids = Bus::DataOr<HeroIds>(selection);
+    for (qsizetype i = 0; i < heroVisuals.size(); ++i) {
+        heroVisuals[i]->UpdateView(ids.value(i));
+    }
+}
+
+KAVO_REGISTER(HeroSelectionCards, PickedHeroView, HeroVisualActiveSetter, SelectModeBasedActivator, HeroVisualExpBar,
               HeroVisualStartDisplayer, HeroVisualModel, HeroStatViewer, HeroVisualStatPanel)
 
 } // namespace kavo

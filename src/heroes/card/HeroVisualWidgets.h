@@ -96,3 +96,18 @@ private:
 };
 
 } // namespace kavo
+
+namespace kavo {
+
+/// Shows the heroes of a selection on the bus, such as "FusionHeroes", on cards, while its object is enabled.
+class HeroSelectionCards : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(QString, selection)
+    KAVO_LIST(HeroVisual, heroVisuals)
+
+private:
+    void OnEnabled() override;
+    void Refresh();
+};
+
+} // namespace kavo

@@ -141,7 +141,7 @@ BaseWindow {
 
                     HeroVisualGenerationText { coreView: hero; text: generation.label; formatConfig: HeroArt.generationFormats; defaultString: "-" }
                 }
-                InfoRow { id: breedings; name: "Breedings left"; HeroVisualBreedingText { coreView: hero; text: breedings.label } }
+                InfoRow { id: breedings; name: "Breedings used"; HeroVisualBreedingText { coreView: hero; text: breedings.label } }
             }
             Item { Layout.fillHeight: true }
             ChangeViewBattleModeToggle { toggle: mode }

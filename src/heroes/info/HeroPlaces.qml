@@ -10,7 +10,7 @@ QtObject {
     readonly property point infoStage: Qt.point(stageX, 64)
     readonly property point restoreStage: Qt.point(stageX, 110)
     readonly property var teamStages: [Qt.point(stageX, 190), Qt.point(stageX - 112, 40), Qt.point(stageX + 112, 40)]
-    readonly property var pairStages: [Qt.point(stageX - 150, 110), Qt.point(stageX + 170, 110)]
+    readonly property var pairStages: [Qt.point(stageX - 96, 120), Qt.point(stageX + 96, 120)]
 
     function unit(place: point): point {
         return Qt.point(place.x / 72, -place.y / 72)

@@ -1,5 +1,6 @@
 #include "heroes/roster/HeroListClientUpdater.h"
 
+#include "heroes/fusion/FusionServices.h"
 #include "heroes/restore/RestoreHeroLevelServerService.h"
 #include "heroes/roster/GetHeroListServerService.h"
 #include "net/services/NetworkService.h"
@@ -11,6 +12,14 @@ void ReloadRoster() {
     GetHeroListServerService::SendRequest(GetGameMode());
 }
 
+/// By the event after which each service holds heroes that replace the roster's; each run has its own services.
+const QMap<QString, const IModifyHeroesServices& (*)()>& ModifyHeroesServices() {
+    static const QMap<QString, const IModifyHeroesServices& (*)()> services{
+        {EventName::Server::FusionSuccess,
+         []() -> const IModifyHeroesServices& { return FusionSuccessServerService::Instance(); }}};
+    return services;
+}
+
 } // namespace
 
 void HeroListClientUpdater::OnCreated() {
@@ -19,6 +28,13 @@ void HeroListClientUpdater::OnCreated() {
         ReloadRoster();
     });
     Listen(EventName::Server::EndGame, ReloadRoster);
+    for (const auto& [event, service] : ModifyHeroesServices().asKeyValueRange()) {
+        Listen(event, [service] {
+            if (const HeroList heroes = service().GetModifiedHero(); !heroes.isEmpty()) {
+                Roster().ModifyHeroes(heroes);
+            }
+        });
+    }
     Listen(EventName::Server::RestoreHeroLevel, [] {
         if (!RestoreHeroLevelServerService::Response().IsError()) {
             ReloadRoster();

@@ -6,6 +6,8 @@
 #include "battle/services/PlayServices.h"
 #include "battle/services/StartGameServerService.h"
 #include "energy/capacity/UpgradeEnergyServerService.h"
+#include "heroes/breeding/BreedingServices.h"
+#include "heroes/fusion/FusionServices.h"
 #include "inventory/services/CalculateMysteryChestRateServerService.h"
 #include "inventory/services/GetLogMysteryChestServerService.h"
 #include "inventory/services/LoadInventoryServerService.h"
@@ -35,6 +37,8 @@ NetworkAPIConfig::NetworkAPIConfig() {
         &LoginByPasswordServerService::Instance(),
 
         // Heroes
+        &FusionSuccessServerService::Instance(),
+        &BreedingSuccessServerService::Instance(),
 
         // Battles
         &PlayPvpServerService::Instance(),

@@ -6,6 +6,8 @@
 #include "battle/services/InGameServices.h"
 #include "battle/services/PlayServices.h"
 #include "battle/tickets/BuyPvpTicketServerService.h"
+#include "heroes/breeding/BreedingServices.h"
+#include "heroes/fusion/FusionServices.h"
 #include "heroes/restore/RestoreHeroLevelServerService.h"
 #include "heroes/team/TeamServices.h"
 #include "inventory/services/PvpKeyServices.h"
@@ -78,6 +80,10 @@ const QHash<QString, PayloadReader>& OlderRoutes() {
         {Server::CalculateHeroTeamPower, DataOf(services.calculateHeroTeamPower)},
         {Server::RestoreHeroLevel, DataOf(services.restoreHeroLevel)},
         {Server::HeroHasChanged, [](const ServerFrame&) { return QString(); }},
+        {Server::FusionHero, DataOf(services.fusionHero)},
+        {Server::FusionCancel, DataOf(services.fusionCancel)},
+        {Server::BreedingHero, DataOf(services.breedingHero)},
+        {Server::BreedingCancel, DataOf(services.breedingCancel)},
 
         // Battles
         {Server::JoinArena, PlainData<QString>},

@@ -25,6 +25,10 @@ struct ServerServiceGroup {
     ServiceRef<class SelectHeroServerService> selectHero;
     ServiceRef<class CalculateHeroTeamPowerServerService> calculateHeroTeamPower;
     ServiceRef<class RestoreHeroLevelServerService> restoreHeroLevel;
+    ServiceRef<class FusionHeroServerService> fusionHero;
+    ServiceRef<class FusionCancelServerService> fusionCancel;
+    ServiceRef<class BreedingHeroServerService> breedingHero;
+    ServiceRef<class BreedingCancelServerService> breedingCancel;
 
     // Battles
     ServiceRef<class PlayPveServerService> playPve;

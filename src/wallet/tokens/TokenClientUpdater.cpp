@@ -1,5 +1,7 @@
 #include "wallet/tokens/TokenClientUpdater.h"
 
+#include "heroes/breeding/BreedingServices.h"
+#include "heroes/fusion/FusionServices.h"
 #include "inventory/services/OpenMysteryChestServerService.h"
 #include "lottery/services/TicketServices.h"
 #include "net/services/NetworkService.h"
@@ -24,6 +26,11 @@ void TokenClientUpdater::OnCreated() {
     Follow<WithDrawTokenSuccessSererService>();
     Follow<BuyLotteryTicketServerService>();
     Follow<OpenMysteryChestServerService>();
+    Follow<FusionHeroServerService>();
+    Follow<FusionCancelServerService>();
+    Follow<FusionSuccessServerService>();
+    Follow<BreedingHeroServerService>();
+    Follow<BreedingCancelServerService>();
 }
 
 KAVO_REGISTER(TokenClientUpdater)

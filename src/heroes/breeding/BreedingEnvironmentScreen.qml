@@ -1,0 +1,3 @@
+import Kavo
+
+PairEnvironment { between: "icon/egg" }

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+import Kavo
+
+BaseConfirmPopup {
+    id: popup
+
+    title: "Breed these heroes?"
+    confirmText: "Breed"
+    confirmButton.objectName: "confirm breeding"
+
+    BreedingConfirmPopupController { okButton: popup.confirmButton }
+    HeroSelectionCards { selection: "BreedingHeroes"; heroVisuals: [first.visual, second.visual] }
+
+    Well {
+        padding: Look.margin
+
+        RowLayout {
+            spacing: Look.large
+            Layout.alignment: Qt.AlignHCenter
+
+            HeroPortrait { id: first; size: 132 }
+            Icon { sprite: "icon/heart"; size: 56 }
+            HeroPortrait { id: second; size: 132 }
+        }
+    }
+    Sentence { text: "Each parent uses one of its breedings, and a new hero hatches." }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Kavo
+
+// One of two heroes that are picked together: its face, its name, a line about it, and a cross that empties the
+// place. Members in its braces join the hero's card.
+Plate {
+    id: slot
+
+    default property alias members: portrait.data
+    property alias role: roleText.text
+    property alias note: noteText
+    readonly property alias visual: portrait.visual
+    readonly property alias eraseButton: erase
+
+    implicitHeight: 84
+    color: Look.paper
+
+    HeroPortrait { id: portrait; x: Look.small; anchors.verticalCenter: parent.verticalCenter; size: 64 }
+    Heading {
+        id: roleText
+        anchors { left: portrait.right; leftMargin: Look.medium; right: erase.left; top: parent.top; topMargin: Look.medium }
+        fontSize: Look.labelText
+    }
+    Caption {
+        id: noteText
+        anchors { left: roleText.left; right: roleText.right; bottom: parent.bottom; bottomMargin: Look.medium }
+        fontSize: Look.captionText
+    }
+    IconButton {
+        id: erase
+        objectName: "empty " + slot.role
+        anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
+        implicitWidth: 64
+        implicitHeight: 64
+        icon: "icon/close"
+        tone: "danger"
+
+        HeroVisualActiveSetter { coreView: portrait.visual }
+    }
+}

@@ -1,0 +1,71 @@
+#include "heroes/breeding/BreedingServices.h"
+#include "heroes/fusion/FusionServices.h"
+#include "heroes/roster/GetHeroListServerService.h"
+#include "net/services/NetworkService.h"
+#include "support/OnlineTest.h"
+
+namespace kavo {
+namespace {
+
+class HeroMakingServicesTest : public OnlineTest {
+protected:
+    static constexpr qint64 Main = 312251124121;
+    static constexpr qint64 Support = 312251124122;
+
+    void SetUp() override {
+        LogIn();
+        Receive(R"({"id":"GET_LIST_HERO","data":[)" + Hero(Main, 2, 1) + "," + Hero(Support, 2, 1) + "]}");
+    }
+
+    static QByteArray Hero(qint64 id, int star, int state) {
+        QByteArray parts;
+        const QByteArray digits = QByteArray::number(id);
+        for (int slot = 0; slot < 6; ++slot) {
+            parts += QString(R"({"id":%1,"faction":%2,"skinId":%3,"level":1},)")
+                         .arg(slot + 1)
+                         .arg(digits[2 * slot] - '0')
+                         .arg(digits[2 * slot + 1] - '0')
+                         .toUtf8();
+        }
+        parts.chop(1);
+        return QString(R"({"star":%1,"state":%2,"level":5,"bodyParts":[%3]})").arg(star).arg(state).arg(parts).toUtf8();
+    }
+
+    static int Pebran() { return NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::Pebran); }
+};
+
+TEST_F(HeroMakingServicesTest, AFusionReplacesTheMainHeroAndBurnsTheSupport) {
+    Receive(R"({"id":"FUSION_HERO","data":{"pbrToken":700,"mainHeroId":1,"supportHeroId":2}})");
+    EXPECT_EQ(Pebran(), 700);
+    Receive(R"({"id":"FUSION_SUCCESS","data":{"pbrToken":650,"bodyPartLevelUp":[2,5],"supportHeroId":)" +
+            QByteArray::number(Support) + R"(,"mainHero":)" + Hero(Main, 3, 1) + "}}");
+    EXPECT_EQ(Pebran(), 650);
+    EXPECT_EQ(Roster().GetHeroInfo(Main).star, 3);
+    EXPECT_FALSE(Roster().ContainHero(Support));
+    EXPECT_EQ(Roster().HeroResponsesFull()->size(), 2);
+
+    // A refusal carries no balance and no heroes.
+    Receive(R"({"id":"FUSION_SUCCESS","error":"Fusion failed"})");
+    Receive(R"({"id":"FUSION_CANCEL","error":"Fusion failed"})");
+    EXPECT_EQ(Pebran(), 650);
+    EXPECT_EQ(Roster().GetHeroInfo(Main).star, 3);
+}
+
+TEST_F(HeroMakingServicesTest, ABredHeroIsInTheRosterBeforeAnyoneHearsOfIt) {
+    constexpr qint64 Child = 111111111111;
+    qsizetype heard = -1;
+    Bus::Subscribe("BREEDING_SUCCESS", nullptr, [&] { heard = Roster().HeroResponses().size(); });
+    Receive(R"({"id":"BREEDING_HERO","data":{"pbrToken":400}})");
+    EXPECT_EQ(Pebran(), 400);
+    Receive(R"({"id":"BREEDING_SUCCESS","data":{"hero":)" + Hero(Child, 1, 1) + "}}");
+    EXPECT_EQ(heard, 3);
+    EXPECT_TRUE(Roster().ContainHero(Child));
+
+    Receive(R"({"id":"BREEDING_SUCCESS","error":"Breeding failed"})");
+    Receive(R"({"id":"BREEDING_CANCEL"})");
+    EXPECT_EQ(Roster().HeroResponses().size(), 3);
+    EXPECT_EQ(Pebran(), 400);
+}
+
+} // namespace
+} // namespace kavo
