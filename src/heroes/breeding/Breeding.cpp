@@ -125,7 +125,7 @@ void BreedingHeroesPresenter::Reshow() const {
         }
         heroVisuals[i]->UpdateView(Roster().GetHeroInfo(id));
         ShowHeroModelRequest{.heroId = id,
-                             .position = heroPositions.value(i),
+                             .position = heroPositions.value(i).toPointF(),
                              .scale = heroScale,
                              .isFlip = i != 0,
                              .addOrderInLayer = 10}

@@ -40,8 +40,8 @@ private:
 class BreedingHeroesPresenter : public Component {
     KAVO_COMPONENT
     KAVO_LIST(HeroVisual, heroVisuals)
-    /// In world units.
-    KAVO_FIELD(QList<QPointF>, heroPositions)
+    /// Points in world units.
+    KAVO_FIELD(QVariantList, heroPositions)
     KAVO_FIELD(QPointF, heroScale, 1.22, 1.22)
 
 private:

@@ -6,7 +6,7 @@ import Kavo
 ColumnLayout {
     id: row
 
-    property QtObject calculator
+    property CoinCostCalculator calculator
 
     Layout.fillWidth: true
     spacing: Look.tiny

@@ -26,7 +26,7 @@ bool IsEnoughCoinCost(const CoinCost& cost);
 
 /// Works out a cost and hands it to its viewers, in the order in which they registered.
 class CoinCostCalculator : public Component {
-    KAVO_BASE
+    KAVO_COMPONENT
 
     void AddCallbackUpdateView(ICoinCostUpdateViewer* viewer) { _onUpdateView.append(viewer); }
 
