@@ -2,8 +2,7 @@
 
 namespace kavo {
 
-KAVO_REGISTER(MaterialCoreView, MaterialItemCountText, MaterialItemImage, MaterialCoreViewActiveSetter,
-              MaterialCellViewGroup)
+KAVO_REGISTER(MaterialCoreView, MaterialItemCountText, MaterialItemImage, MaterialCoreViewActiveSetter)
 
 } // namespace kavo
 

@@ -32,12 +32,5 @@ class MaterialCoreViewActiveSetter : public ActiveSetterOf<MaterialCoreView> {
     KAVO_COMPONENT
 };
 
-/// One row of the material grid.
-class MaterialCellViewGroup : public Component {
-    KAVO_COMPONENT
-    KAVO_LIST(MaterialCoreView, coreViews)
-
-    qsizetype GetNumberItemInPerCellView() const { return coreViews.size(); }
-};
 
 } // namespace kavo

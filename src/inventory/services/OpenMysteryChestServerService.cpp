@@ -7,6 +7,7 @@
 namespace kavo {
 
 void OpenMysteryChestServerService::OnReply(Reply& reply) {
+    _isPaid = !std::exchange(_isNextGift, false);
     if (reply.IsError()) {
         return;
     }
@@ -32,8 +33,14 @@ int OpenMysteryChestServerService::GetReward(RewardMysteryType type) {
     return Saturate<int>(sum);
 }
 
+void OpenMysteryChestServerService::ForgetPlayer() {
+    ServerService::ForgetPlayer();
+    _isNextGift = false;
+    _isPaid = false;
+}
+
 Config::MysteryChest::Price OpenMysteryChestServerService::GetPrice() {
-    if (LoadGameConfigServerService::Response().IsError()) {
+    if (!Instance()._isPaid || LoadGameConfigServerService::Response().IsError()) {
         return {};
     }
     const Config::MysteryChest::Price& one = GameConfig().mysteryChest.price;

@@ -35,8 +35,10 @@ public:
     static QList<OpenMysteryChestResponse> Data();
     static int GetReward(RewardMysteryType type);
     static int GetNumberReward() { return static_cast<int>(Data().size()); }
-    /// The price of one chest for each row of the reply.
+    /// The price of one chest for each row of the reply; nothing for a reward that was not bought.
     static Config::MysteryChest::Price GetPrice();
+    /// The next reply is a reward that the client shows as if chests had held it, such as a claim's: nobody paid.
+    static void TakeNextAsGift() { Instance()._isNextGift = true; }
     /// The totals of Pebran, VeKo, misses and land, in that order, without those that are zero.
     static QList<OpenMysteryChestResponse> Soft();
 
@@ -44,6 +46,10 @@ public:
 
 private:
     void OnReply(Reply& reply) override;
+    void ForgetPlayer() override;
+
+    bool _isNextGift = false;
+    bool _isPaid = false;
 };
 
 } // namespace kavo
