@@ -31,6 +31,7 @@ BaseScreen {
             HoverButton { hoverButtonConfig: Effects.hover; text: bag.label; textConfig: Effects.textOnDark }
             FeatureGate { featureId: FeatureId.Inventory }
             Opens { screen: UIId.InventoryNavigator }
+            Opens { screen: UIId.FragmentInventoryPopup }
         }
         IconButton {
             id: settings

@@ -142,8 +142,8 @@ bool ButtonInteractableByInsufficientBalanceSetter::IsValidBalance(const BoxItem
 KAVO_REGISTER(FragmentAssembleButtonInteractSetter, FragmentItemInsufficientBalanceActiveSetter,
               FragmentItemAssemblePebranText, FragmentItemAssembleKavoText, FragmentItemPackPebranText,
               FragmentItemPackKavoText, PackButtonActiveSetter, FragmentPackButtonInteractSetter,
-              InsufficientBalanceFragmentsActiveSetter, InsufficientBalancePackActiveSetter,
-              FragmentPackageSliderReset, ButtonInteractableByInsufficientBalanceSetter)
+              InsufficientBalanceFragmentsActiveSetter, InsufficientBalancePackActiveSetter, FragmentPackageSliderReset,
+              ButtonInteractableByInsufficientBalanceSetter)
 
 } // namespace kavo
 

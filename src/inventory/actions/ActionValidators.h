@@ -40,7 +40,9 @@ protected:
 #define KAVO_IGNORE_TYPES                                                                                              \
     KAVO_FIELD(QList<int>, ignoreTypeList)                                                                             \
 public:                                                                                                                \
-    bool IsIgnoreType(int type) const { return ignoreTypeList.contains(type); }                                        \
+    bool IsIgnoreType(int type) const {                                                                                \
+        return ignoreTypeList.contains(type);                                                                          \
+    }                                                                                                                  \
                                                                                                                        \
 private:
 

@@ -45,10 +45,9 @@ void PressMysteryChest::Release() {
     SetActive(block, true);
     PlaySound(open);
     const ClickButtonSetting& out = *clickButtonConfig->chestOut;
-    _tweens.Replace({Tweens::Scale(chest, out.scale, out.duration).SetEase(out.ease),
-                     Tweens::Scale(lid, out.scale, out.duration).SetEase(out.ease).OnComplete(this, [this] {
-                         Shake();
-                     })});
+    _tweens.Replace(
+        {Tweens::Scale(chest, out.scale, out.duration).SetEase(out.ease),
+         Tweens::Scale(lid, out.scale, out.duration).SetEase(out.ease).OnComplete(this, [this] { Shake(); })});
 }
 
 void PressMysteryChest::Shake() {
@@ -62,10 +61,11 @@ void PressMysteryChest::Shake() {
 
 void PressMysteryChest::LiftLid() {
     const ClickButtonSetting& shake = *clickButtonConfig->shake;
-    _tweens.Replace({Tweens::Scale(lid, shake.scale, shake.duration).SetEase(shake.ease),
-                     Tweens::MoveY(lid, lid->y() - shake.up, shake.duration).SetEase(shake.ease).OnComplete(this, [this] {
-                         Open();
-                     })});
+    _tweens.Replace(
+        {Tweens::Scale(lid, shake.scale, shake.duration).SetEase(shake.ease),
+         Tweens::MoveY(lid, lid->y() - shake.up, shake.duration).SetEase(shake.ease).OnComplete(this, [this] {
+             Open();
+         })});
 }
 
 void PressMysteryChest::Open() {
@@ -98,11 +98,10 @@ void HoverMysteryChest::Enter() {
         return;
     }
     const HoverButtonSetting& in = *hoverButtonConfig->chestIn;
-    _tweens.Replace({Tweens::MoveY(lid, _startPosition - in.up, in.duration).SetEase(in.ease),
-                     Tweens::Scale(lid, in.scale, in.duration).SetEase(in.ease),
-                     Tweens::Scale(chest, in.scale, in.duration).SetEase(in.ease).OnComplete(this, [this] {
-                         Settle();
-                     })});
+    _tweens.Replace(
+        {Tweens::MoveY(lid, _startPosition - in.up, in.duration).SetEase(in.ease),
+         Tweens::Scale(lid, in.scale, in.duration).SetEase(in.ease),
+         Tweens::Scale(chest, in.scale, in.duration).SetEase(in.ease).OnComplete(this, [this] { Settle(); })});
 }
 
 void HoverMysteryChest::Settle() {
@@ -176,9 +175,8 @@ void RenewMysteryChestButton::OnCreated() {
 void OpenChestVFXHandler::OnCreated() {
     On(openButton, &Button::clicked, &OpenChestVFXHandler::Act);
     if (auto* bank = qobject_cast<Button*>(bankButton)) {
-        On(bank, &Button::clicked, [] {
-            Bus::Emit(EventName::UI::Select<HistoryDropdownType>(), HistoryDropdownType::Mystery);
-        });
+        On(bank, &Button::clicked,
+           [] { Bus::Emit(EventName::UI::Select<HistoryDropdownType>(), HistoryDropdownType::Mystery); });
     }
 }
 

@@ -117,10 +117,10 @@ void ChestButtonSetter::OnEnabled() {
 
 void ChestButtonSetter::Apply(bool verdict) {
     switch (stage) {
-    case ChestButtonStage::Active:
+    case MysteryChestTypeSetter::Active:
         SetActive(button, verdict);
         return;
-    case ChestButtonStage::Interactable:
+    case MysteryChestTypeSetter::Interactable:
         button->SetAllowedBy(this, verdict);
         return;
     }
@@ -192,7 +192,7 @@ void ClaimByLuckyPointButton::OnClick() {
     ClaimMysteryChestLuckyPointServerService::SendRequest();
 }
 
-KAVO_REGISTER(ChestButtonStage, TokenType, NumberChestOpenRequester, GetMysteryChestRequestHandler,
+KAVO_REGISTER(MysteryChestTypeSetter, TokenType, NumberChestOpenRequester, GetMysteryChestRequestHandler,
               NumberMysteryChestRequestButton, NumberMysteryChestRequestText, MysteryChestRequireToken,
               MysteryChestButtonByMaterialSetter, OpenMysteryChestButton, RemainingFragmentsText, MyLuckyPointText,
               ShadowClaimFragment, ButtonByLuckyPointSetter, ClaimByLuckyPointButton)

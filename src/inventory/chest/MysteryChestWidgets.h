@@ -7,7 +7,7 @@
 namespace kavo {
 
 /// How a button-state setter applies its verdict: by showing the button, or by letting it be pressed.
-KAVO_ENUM(ChestButtonStage, Active = 0, Interactable = 1)
+KAVO_ENUM(MysteryChestTypeSetter, Active = 0, Interactable = 1)
 /// Which part of a chest's price a text reads.
 KAVO_ENUM(TokenType, Energy = 0, Pebran = 1)
 
@@ -92,7 +92,7 @@ private:
 class ChestButtonSetter : public Component {
     KAVO_BASE
     KAVO_REF(Button, button)
-    KAVO_FIELD(ChestButtonStage, stage, ChestButtonStage::Interactable)
+    KAVO_FIELD(MysteryChestTypeSetter, stage, MysteryChestTypeSetter::Interactable)
 
 protected:
     virtual void Redraw() = 0;

@@ -47,8 +47,9 @@ qint64 BoxItemTokenText::GetMoney(const BoxItemInfo& box) const {
         return 0;
     }
     const Config::Inventory& inventory = GameConfig().inventory;
-    const Config::Inventory::ItemPrice price =
-        box.boxItemType == BoxItemType::Pack ? inventory.GetPriceToUnpack(box.type) : inventory.GetPriceToUnbox(box.type);
+    const Config::Inventory::ItemPrice price = box.boxItemType == BoxItemType::Pack
+                                                   ? inventory.GetPriceToUnpack(box.type)
+                                                   : inventory.GetPriceToUnbox(box.type);
     return moneyType == BoxItemMoneyType::Pebran ? price.pebran : price.kavo;
 }
 

@@ -2,7 +2,8 @@
 
 namespace kavo {
 
-KAVO_REGISTER(BoxItemCoreView, BoxItemCountText, BoxItemQuantityText, BoxItemImage, BoxItemActiveByTypeSetter)
+KAVO_REGISTER(BoxItemCoreView, BoxItemCountText, BoxItemQuantityText, BoxItemImage, BoxItemActiveByTypeSetter,
+              BoxItemCoreViewActiveSetter)
 
 } // namespace kavo
 

@@ -31,6 +31,11 @@ class BoxItemImage : public MemberOf<BoxItemCoreView, ImageMember> {
     void UpdateView(const BoxItemInfo& box) override { Show(artSet->GetFragmentIcon(box.type)); }
 };
 
+/// Shows its object only while the view holds a box or packs.
+class BoxItemCoreViewActiveSetter : public ActiveSetterOf<BoxItemCoreView> {
+    KAVO_COMPONENT
+};
+
 /// Shows its object only for boxes, or only for packs.
 class BoxItemActiveByTypeSetter : public MemberOf<BoxItemCoreView, ActiveMember> {
     KAVO_COMPONENT

@@ -53,6 +53,21 @@ QtObject {
             defaultValue: "item/pack"
         })
     }
+    readonly property BoxItemTypeArtSet boxKinds: BoxItemTypeArtSet {
+        boxItemTypeArtConfigs: ({ customPairs: [[BoxItemType.Box, "item/box"], [BoxItemType.Pack, "item/pack"]], defaultValue: "item/box" })
+    }
+    readonly property ItemInventoryBackgroundArtSet rarityTiles: ItemInventoryBackgroundArtSet {
+        backgroundArtConfigs: ({
+            customPairs: [1, 2, 3, 4, 5, 6].map(rarity => [rarity, "ui/rarity-tile-" + rarity]),
+            defaultValue: ""
+        })
+    }
+    readonly property ItemInventoryBackgroundArtSet rarityBadges: ItemInventoryBackgroundArtSet {
+        backgroundArtConfigs: ({ customPairs: [1, 2, 3, 4, 5, 6].map(rarity => [rarity, "ui/rarity-" + rarity]), defaultValue: "" })
+    }
+    readonly property StarRarityArtSet roomBadges: StarRarityArtSet {
+        starRarityArts: ({ customPairs: [1, 2, 3, 4, 5, 6].map(rarity => [rarity, "ui/rarity-tile-" + rarity]), defaultValue: "" })
+    }
     readonly property MaterialArtSet leaves: MaterialArtSet {
         fragmentArtConfigs: ({
             customPairs: [

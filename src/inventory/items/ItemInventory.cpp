@@ -22,7 +22,7 @@ QList<ItemInventoryRecord> ItemInventoryDirector::GetItems(const InventoryRespon
 namespace kavo {
 
 KAVO_REGISTER(ItemInventoryCoreView, ExpCardCoreView, FusionStoneCoreView, TrainingHouseCoreView, ItemInventoryImage,
-              ItemInventoryActiveSetter, ItemInventoryActiveByTypeSetter)
+              ItemInventoryRarityText, ItemInventoryActiveSetter, ItemInventoryActiveByTypeSetter)
 
 } // namespace kavo
 

@@ -60,7 +60,9 @@ using ItemInventoryRecord = std::shared_ptr<const ItemInventory>;
 
 /// Makes the item of each kind of inventory row.
 struct ItemInventoryDirector {
-    static ItemInventoryRecord GetItemInventory(const ExpCardResponse& row) { return std::make_shared<ExpCardItem>(row); }
+    static ItemInventoryRecord GetItemInventory(const ExpCardResponse& row) {
+        return std::make_shared<ExpCardItem>(row);
+    }
     static ItemInventoryRecord GetItemInventory(const FusionStoneResponse& row) {
         return std::make_shared<FusionStoneItem>(row);
     }
@@ -104,6 +106,13 @@ class ItemInventoryImage : public MemberOf<ItemInventoryCoreView, ImageMember> {
     KAVO_REF(FragmentArtSet, artSet)
 
     void UpdateView(const ItemInventory& item) override { Show(artSet->GetFragmentIcon(item.itemInventoryType)); }
+};
+
+/// Writes the item's rarity, for the badge of its colour.
+class ItemInventoryRarityText : public MemberOf<ItemInventoryCoreView, TextMember> {
+    KAVO_COMPONENT
+
+    void UpdateView(const ItemInventory& item) override { Show(item.rarity); }
 };
 
 /// Shows its object only while the view holds an item.

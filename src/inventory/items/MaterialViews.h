@@ -32,5 +32,4 @@ class MaterialCoreViewActiveSetter : public ActiveSetterOf<MaterialCoreView> {
     KAVO_COMPONENT
 };
 
-
 } // namespace kavo

@@ -47,7 +47,8 @@ void InventoryPanelViewer::LoadData() {
 }
 
 qsizetype InventoryPanelViewer::GetNumberOfCells() const {
-    return static_cast<qsizetype>(std::ceil(static_cast<float>(RecordCount()) / static_cast<float>(_numberItemInPerRow)));
+    return static_cast<qsizetype>(
+        std::ceil(static_cast<float>(RecordCount()) / static_cast<float>(_numberItemInPerRow)));
 }
 
 void InventoryPanelViewer::GetCellView(QQuickItem* cell, qsizetype dataIndex) {

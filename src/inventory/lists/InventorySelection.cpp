@@ -50,7 +50,8 @@ void InventoryDefaultSelect::OnLoadInventory() {
 }
 
 void BoxItemDefaultSelect::Choose(const InventoryResponse& inventory) {
-    _boxItemInfo = inventory.boxes.isEmpty() ? std::nullopt : std::optional(BoxItemInfo::OfBox(inventory.boxes.first()));
+    _boxItemInfo =
+        inventory.boxes.isEmpty() ? std::nullopt : std::optional(BoxItemInfo::OfBox(inventory.boxes.first()));
 }
 
 void BoxItemDefaultSelect::Publish() const {

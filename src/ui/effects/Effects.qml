@@ -4,6 +4,8 @@ import Kavo
 
 // The shared settings of button, text and chest effects.
 QtObject {
+    id: effects
+
     readonly property ButtonSoundEffect clickSound: ButtonSoundEffect { buttonOnClickEffect: "click" }
     readonly property ClickButtonConfig click: ClickButtonConfig {
         normal: ClickButtonSetting { duration: Look.releaseMs / 1000; ease: Easing.OutBack }
@@ -25,6 +27,15 @@ QtObject {
         scale: FadeSetting { scale: 1.1; duration: 0.25; ease: Easing.OutBack }
         scaleOut: FadeSetting { visible: 0; scale: 0; duration: Look.popupOutSeconds; ease: Easing.InQuad }
         scaleIn: FadeSetting { duration: Look.popupInSeconds; ease: Easing.OutBack }
+    }
+    // The opened chest comes in, then dims behind what it held.
+    readonly property FadeConfig chestReveal: FadeConfig {
+        normal: FadeSetting { duration: 0.3 }
+        invincible: FadeSetting { visible: 0.35; duration: 0.4 }
+        blur: effects.fade.blur
+        scale: effects.fade.scale
+        scaleOut: effects.fade.scaleOut
+        scaleIn: effects.fade.scaleIn
     }
     readonly property TextConfig textOnDark: TextConfig {
         normal: TextSetting { color: Look.light }

@@ -8,6 +8,7 @@ Item {
 
     property alias icon: picture.sprite
     property real size: 160
+    readonly property alias picture: picture
 
     Layout.alignment: Qt.AlignHCenter
     implicitWidth: size

@@ -9,6 +9,7 @@ RowLayout {
     property alias text: amount.text
     property alias color: amount.color
     readonly property Label label: amount.label
+    readonly property alias picture: amount.picture
 
     Layout.fillWidth: true
     spacing: Look.gap

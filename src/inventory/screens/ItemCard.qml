@@ -1,0 +1,68 @@
+import QtQuick
+import Kavo
+
+// A card of the item grid: an exp card, a fusion stone or a training house, on the colour of its rarity.
+InventoryCell {
+    id: card
+
+    readonly property alias view: view
+
+    component KindLayer: Item {
+        property alias name: kindName.text
+
+        z: -1
+        anchors.fill: parent
+
+        Caption {
+            id: kindName
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.small }
+            height: 48
+            align: Qt.AlignHCenter
+            fontSize: Look.captionText
+            color: Look.ink
+        }
+    }
+    component Backdrop: Picture {
+        anchors { fill: parent; margins: Look.outline }
+        borders: [18, 18, 18, 18]
+        opacity: 0.55
+    }
+
+    ItemInventoryCoreView { id: view }
+    ItemInventoryImage { image: card.picture; artSet: ItemArt.items }
+    ItemInventoryActiveSetter {}
+    ExpCardCoreViewSetter { expCardCoreView: expCard }
+    FusionStoneCoreViewSetter { fusionStoneCoreView: fusionStone }
+    TrainingHouseCoreViewSetter { trainingHouseCoreView: trainingHouse }
+
+    KindLayer {
+        name: "Exp Card"
+
+        ItemInventoryActiveByTypeSetter { itemType: FragmentType.ExpCard }
+        ExpCardCoreView { id: expCard }
+        ExpCardEmitSelectEventButton { button: card }
+
+        Backdrop { ExpCardRarityBackground { artSet: ItemArt.rarityTiles } }
+        InventoryHighlight { ExpCardActiveBySelect {} }
+    }
+    KindLayer {
+        name: "Fusion Stone"
+
+        ItemInventoryActiveByTypeSetter { itemType: FragmentType.FusionStone }
+        FusionStoneCoreView { id: fusionStone }
+        FusionStoneEmitSelectEventButton { button: card }
+
+        Backdrop { FusionStoneRarityBackground { artSet: ItemArt.rarityTiles } }
+        InventoryHighlight { FusionStoneActiveBySelect {} }
+    }
+    KindLayer {
+        name: "Training House"
+
+        ItemInventoryActiveByTypeSetter { itemType: FragmentType.TrainingHouse }
+        TrainingHouseCoreView { id: trainingHouse }
+        TrainingHouseEmitSelectEventButton { button: card }
+
+        Backdrop { TrainingHouseRarityBackground { artSet: ItemArt.rarityTiles } }
+        InventoryHighlight { TrainingHouseActiveBySelect {} }
+    }
+}
