@@ -25,7 +25,7 @@ void TrainingHouseRoomSetter::UpdateRoomView(const QList<TrainingHouseRoom>& roo
     }
 }
 
-KAVO_REGISTER(StarRarityArtSet, ExpCardCoreViewSetter, FusionStoneCoreViewSetter, TrainingHouseCoreViewSetter,
+KAVO_REGISTER(ExpCardCoreViewSetter, FusionStoneCoreViewSetter, TrainingHouseCoreViewSetter,
               ExpCardBattleNumberText, ExpCardBattleNumberTextColor, ExpCardStarText, ExpCardXBoosterText,
               ExpCardRarityBackground, FusionStonePointText, FusionPointTextColor, FusionStoneStarText,
               FusionStoneElementImage, FusionStoneRarityBackground, TrainingHouseRarityBackground,

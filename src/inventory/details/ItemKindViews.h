@@ -1,18 +1,11 @@
 #pragma once
 
+#include "core/themes/ArtSets.h"
 #include "heroes/art/HeroArtSets.h"
 #include "inventory/details/ItemDetailTexts.h"
 #include "inventory/items/ItemInventory.h"
 
 namespace kavo {
-
-/// A badge for each rarity, behind a room's stars.
-class StarRarityArtSet : public SceneData {
-    KAVO_DATA
-    KAVO_TABLE(int, QString, starRarityArts)
-
-    Sprite GetIcon(int rarity) const { return starRarityArts[rarity]; }
-};
 
 /// Hands the cell's item on to the view of its own kind, and resets that view for any other kind.
 template <class KindCore>

@@ -65,9 +65,6 @@ QtObject {
     readonly property ItemInventoryBackgroundArtSet rarityBadges: ItemInventoryBackgroundArtSet {
         backgroundArtConfigs: ({ customPairs: [1, 2, 3, 4, 5, 6].map(rarity => [rarity, "ui/rarity-" + rarity]), defaultValue: "" })
     }
-    readonly property StarRarityArtSet roomBadges: StarRarityArtSet {
-        starRarityArts: ({ customPairs: [1, 2, 3, 4, 5, 6].map(rarity => [rarity, "ui/rarity-tile-" + rarity]), defaultValue: "" })
-    }
     readonly property MaterialArtSet leaves: MaterialArtSet {
         fragmentArtConfigs: ({
             customPairs: [

@@ -113,11 +113,9 @@ InventoryDetailWell {
                             id: room
                             width: 64
                             height: 64
-                            borders: [18, 18, 18, 18]
 
-                            TrainingHouseRoomView { background: room; starText: stars; starRarityArtSet: ItemArt.roomBadges }
-                            Icon { anchors.centerIn: parent; anchors.verticalCenterOffset: -10; size: 28; sprite: "icon/star" }
-                            OutlinedText { id: stars; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 2 } align: Qt.AlignHCenter; fontSize: Look.captionText }
+                            TrainingHouseRoomView { background: room; starText: stars; starRarityArtSet: SharedArt.stars }
+                            OutlinedText { id: stars; anchors.fill: parent; anchors.topMargin: Look.small; align: Qt.AlignHCenter; fontSize: Look.labelText }
                         }
                     }
                 }
