@@ -25,11 +25,11 @@ void TrainingHouseRoomSetter::UpdateRoomView(const QList<TrainingHouseRoom>& roo
     }
 }
 
-KAVO_REGISTER(ExpCardCoreViewSetter, FusionStoneCoreViewSetter, TrainingHouseCoreViewSetter,
-              ExpCardBattleNumberText, ExpCardBattleNumberTextColor, ExpCardStarText, ExpCardXBoosterText,
-              ExpCardRarityBackground, FusionStonePointText, FusionPointTextColor, FusionStoneStarText,
-              FusionStoneElementImage, FusionStoneRarityBackground, TrainingHouseRarityBackground,
-              TrainingHouseRoomView, TrainingHouseRoomSetter)
+KAVO_REGISTER(ExpCardCoreViewSetter, FusionStoneCoreViewSetter, TrainingHouseCoreViewSetter, ExpCardBattleNumberText,
+              ExpCardBattleNumberTextColor, ExpCardStarText, ExpCardXBoosterText, ExpCardRarityBackground,
+              FusionStonePointText, FusionPointTextColor, FusionStoneStarText, FusionStoneElementImage,
+              FusionStoneRarityBackground, TrainingHouseRarityBackground, TrainingHouseRoomView,
+              TrainingHouseRoomSetter)
 
 } // namespace kavo
 
