@@ -23,6 +23,7 @@ Item {
     LoginManagers {}
     WalletManagers {}
     HeroManagers {}
+    SkipAllManagers {}
     BattleManagers {}
     LotteryManagers {}
 

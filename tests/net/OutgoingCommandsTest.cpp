@@ -2,6 +2,7 @@
 #include "battle/season/SeasonChestServices.h"
 #include "battle/services/InGameServices.h"
 #include "battle/services/PlayServices.h"
+#include "battle/skipall/SkipAllGameServerService.h"
 #include "battle/tickets/BuyPvpTicketServerService.h"
 #include "energy/capacity/UpgradeEnergyServerService.h"
 #include "heroes/restore/RestoreHeroLevelServerService.h"
@@ -84,6 +85,7 @@ const OutgoingCommand OutgoingCommands[] = {
     {R"({"id":"GET_PVP_CONTEST_DETAIL"})", GetPvpContestDetailServerService::SendRequest},
     {R"({"data":{"rewardId":"7-3"},"id":"OPEN_PVP_BOX_REWARD_LEADERBOARD"})",
      [] { OpenPvpBoxRewardLeaderboardServerService::SendRequest("7-3"); }},
+    {R"({"id":"SKIP_ALL_GAME"})", SkipAllGameServerService::SendRequest},
     {R"({"data":{"numberPVPTicket":4},"id":"BUY_PVP_TICKET"})", [] { BuyPvpTicketServerService::SendRequest({4}); }},
 
     // Inventory and chests

@@ -5,6 +5,7 @@
 #include "battle/services/InGameServices.h"
 #include "battle/services/PlayServices.h"
 #include "battle/services/StartGameServerService.h"
+#include "battle/skipall/SkipAllGameServerService.h"
 #include "energy/capacity/UpgradeEnergyServerService.h"
 #include "heroes/breeding/BreedingServices.h"
 #include "heroes/fusion/FusionServices.h"
@@ -51,6 +52,7 @@ NetworkAPIConfig::NetworkAPIConfig() {
         &CancelGameServerService::Instance(),
 
         // PvP seasons
+        &SkipAllGameServerService::Instance(),
 
         // Inventory and chests
         &LoadInventoryServerService::Instance(),
