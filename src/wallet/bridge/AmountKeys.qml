@@ -12,30 +12,31 @@ GridLayout {
         id: key
 
         property string digits
+        property InputField field
 
         objectName: "key " + digits
         implicitWidth: 88
         text: digits
         label.fontSize: Look.titleText
 
-        AddTextInputButton { input: keys.field; addString: key.digits }
+        AddTextInputButton { input: key.field; addString: key.digits }
     }
 
     columns: 3
     rowSpacing: Look.small
     columnSpacing: Look.small
 
-    Key { digits: "1" }
-    Key { digits: "2" }
-    Key { digits: "3" }
-    Key { digits: "4" }
-    Key { digits: "5" }
-    Key { digits: "6" }
-    Key { digits: "7" }
-    Key { digits: "8" }
-    Key { digits: "9" }
-    Key { digits: "000" }
-    Key { digits: "0" }
+    Key { field: keys.field; digits: "1" }
+    Key { field: keys.field; digits: "2" }
+    Key { field: keys.field; digits: "3" }
+    Key { field: keys.field; digits: "4" }
+    Key { field: keys.field; digits: "5" }
+    Key { field: keys.field; digits: "6" }
+    Key { field: keys.field; digits: "7" }
+    Key { field: keys.field; digits: "8" }
+    Key { field: keys.field; digits: "9" }
+    Key { field: keys.field; digits: "000" }
+    Key { field: keys.field; digits: "0" }
     ActionButton {
         objectName: "key back"
         implicitWidth: 88
