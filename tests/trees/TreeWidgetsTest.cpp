@@ -41,6 +41,37 @@ TEST_F(TreeWidgetsTest, TheSaleStageFollowsItsTimes) {
     EXPECT_EQ(TreeEventTimeSetter::GetEventStage(), std::nullopt);
 }
 
+TEST_F(TreeWidgetsTest, TheCountdownRunsToAStartOnALaterDayAndThenOpensTheWay) {
+    Launch();
+    Load(R"(Item {
+        Label { id: start; objectName: "start" }
+        Label { id: left; objectName: "left" }
+        Button { id: enter; objectName: "enter" }
+        TreeEventCountDownText { eventTime: start; countDown: left; countDownObject: left; button: enter; defaultEventText: "Soon" }
+    })");
+    const QDateTime now = TimeManager::Instance()->ServerNow();
+    const auto receiveStart = [&](const QString& start) {
+        const QString body = QString(R"({"info":"%1.000Z","time":{"start":"%1Z"}})").arg(start);
+        CheckWhiteListBuyTreeService::OnResponse(body.toUtf8(), false);
+        Run(1.5);
+    };
+    const QDateTime later = now.addSecs(2 * 86400 + 3600 + 30);
+    receiveStart(later.toString("yyyy-MM-ddTHH:mm:ss"));
+    EXPECT_EQ(Find<Label>("start").Text(), later.toString("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_TRUE(Find<Label>("left").Text().startsWith("49:00:")) << Find<Label>("left").Text().toStdString();
+    EXPECT_FALSE(Find<Button>("enter").IsInteractable());
+
+    receiveStart(now.addSecs(3).toString("yyyy-MM-ddTHH:mm:ss"));
+    Run(3);
+    EXPECT_TRUE(Find<Button>("enter").IsInteractable());
+    EXPECT_FALSE(IsActiveSelf(&Find("left")));
+    receiveStart(later.toString("yyyy-MM-ddTHH:mm:ss"));
+    EXPECT_FALSE(Find<Button>("enter").IsInteractable()) << "a sale moved later closes the way again";
+
+    receiveStart("someday");
+    EXPECT_EQ(Find<Label>("start").Text(), "Soon");
+}
+
 TEST_F(TreeWidgetsTest, TheSaleStartReadsAsADateOrAsANoticeAndOtherwiseAsTheDefault) {
     using Text = std::optional<QString>;
     EXPECT_EQ(TreeEventCountDownText::StartText("2022-06-01T13:00:00.000Z"), Text("2022-06-01 13:00:00"));

@@ -67,6 +67,7 @@ void TreeEventCountDownText::UpdateTimeCountdown(int /*secondOfDay*/) {
     const auto& sale = CheckWhiteListBuyTreeService::Response();
     const qint64 left = sale ? sale->GetStartTimeCountdown().value_or(0) : 0;
     if (left > 0) {
+        button->SetAllowedBy(this, false);
         SetActive(countDownObject, true);
         countDown->SetText(TimeManager::FormattedSeconds(Saturate<int>(left)));
         return;
