@@ -15,11 +15,7 @@ namespace kavo {
 
 namespace {
 
-/// An empty address owns nothing.
-bool BelongsToPlayer(const QString& owner) {
-    const QString& address = NetworkService::PlayerInfo().address;
-    return !address.isEmpty() && owner.contains(address);
-}
+using LotteryRules::BelongsToPlayer;
 
 LotteriesStorage ReadStorage() {
     // A text that cannot be read counts as none.

@@ -17,6 +17,23 @@ Plate {
         prizeText: prize.label
         addressFormatConfig: PlayerAddressFormatConfig { trimStartLength: 8; trimEndLength: 6 }
         rankArtSet: SharedArt.medals
+        ownMark: own
+    }
+
+    Rectangle {
+        id: own
+        anchors { fill: parent; margins: Look.outline }
+        radius: Look.rowRadius - Look.outline
+        color: Look.accentLight
+
+        Plate {
+            anchors { right: parent.right; rightMargin: 200; verticalCenter: parent.verticalCenter }
+            width: you.implicitWidth + 2 * Look.small
+            height: 30
+            color: Look.safe
+
+            HudText { id: you; anchors.centerIn: parent; fontSize: Look.captionText; color: Look.ink; text: "You" }
+        }
     }
 
     RowLayout {

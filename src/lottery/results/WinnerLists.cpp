@@ -28,6 +28,9 @@ void LatestWinnerCellView::UpdateView(const WinTicketResponse& ticket, int ticke
         rank->SetSprite(rankArtSet->GetRankIcon(ticket.winOrder));
     }
     addressText->SetText(addressFormatConfig->FormattedAddress(ticket.owner));
+    if (ownMark) {
+        SetActive(ownMark, LotteryRules::BelongsToPlayer(ticket.owner));
+    }
     if (LoadGameConfigServerService::Response().IsError()) {
         return;
     }

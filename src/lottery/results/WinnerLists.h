@@ -19,6 +19,8 @@ class LatestWinnerCellView : public Component {
     KAVO_REF(Label, prizeText)
     KAVO_REF(PlayerAddressFormatConfig, addressFormatConfig)
     KAVO_REF(LuckyOrimoRankArtSet, rankArtSet)
+    /// Shown on the player's own tickets.
+    KAVO_OPTIONAL_REF(QQuickItem, ownMark)
 
     /// `ticketsSold` is what the ticket's cycle sold, from which the daily prizes follow.
     void UpdateView(const WinTicketResponse& ticket, int ticketsSold);

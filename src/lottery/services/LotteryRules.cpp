@@ -3,6 +3,7 @@
 #include "engine/core/Saturate.h"
 #include "lottery/services/GetLotteryDetailServerService.h"
 #include "net/config/LoadGameConfigServerService.h"
+#include "net/services/NetworkService.h"
 
 namespace kavo::LotteryRules {
 namespace {
@@ -26,6 +27,11 @@ qint64 CurrentDailyPrizeOfRow(int row) {
     const Config::Lottery& lottery = GameConfig().lottery;
     const qint64 pool = GetLotteryDetailServerService::Response().data.poolRewardPbrLotteryOfDay;
     return lottery.GetPebranReward(pool, lottery.GetFirstTop(row));
+}
+
+bool BelongsToPlayer(const QString& owner) {
+    const QString& address = NetworkService::PlayerInfo().address;
+    return !address.isEmpty() && owner.contains(address);
 }
 
 } // namespace kavo::LotteryRules

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 namespace kavo::LotteryRules {
 
@@ -21,5 +21,8 @@ float ShownJackpot();
 qint64 DailyPrize(int numberTicket, int rank);
 /// What a row of the prize table would pay out of the present cycle's pool.
 qint64 CurrentDailyPrizeOfRow(int row);
+
+/// Whether a ticket's owner, or a stored address, names the logged-in player; an empty address owns nothing.
+bool BelongsToPlayer(const QString& owner);
 
 } // namespace kavo::LotteryRules
