@@ -7,5 +7,6 @@ Item {
     // The team is heard by the selector first and then by the mirror; the team window's sender comes after both.
     BattleHeroesSelector { enabled: false; pickingScreen: ScreenID.SelectHeroTeamWindow }
     BattleHeroesSelectedIndexFiledModifier {}
+    AvatarManager {}
     HeroResources {}
 }

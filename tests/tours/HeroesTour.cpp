@@ -1,3 +1,5 @@
+#include "engine/platform/Preferences.h"
+#include "heroes/avatar/AvatarData.h"
 #include "heroes/roster/GetHeroListServerService.h"
 #include "support/TourTest.h"
 
@@ -229,6 +231,55 @@ TEST_F(HeroesTour, ABreedingGoesFromThePickToTheNewHero) {
     EXPECT_TRUE(player.CanTap("see the new hero"));
     player.Tap("see the new hero");
     player.WaitFor("A new hero!");
+}
+
+TEST_F(HeroesTour, AnAvatarIsChosenAndSurvivesARestart) {
+    SignIn();
+    const qint64 first = Roster().GetHeroAvatarId();
+    EXPECT_EQ(Preferences::GetString("avatarID"), QString::number(first));
+    player.Tap("profile");
+    player.Tap("Change avatar");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.CanTap("use as avatar"));
+    const qint64 chosen = Roster().Ids()[3];
+    player.Tap("Avatar 3");
+    player.Wait(0.3);
+    player.Photograph("AvatarSettingPopup");
+    EXPECT_EQ(AvatarData::Current()->selfAvatarID, first);
+    player.Tap("use as avatar");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.CanTap("use as avatar"));
+    EXPECT_EQ(Preferences::GetString("avatarID"), QString::number(chosen));
+
+    Restart();
+    SignIn();
+    EXPECT_EQ(AvatarData::Current()->selfAvatarID, chosen);
+    EXPECT_EQ(Preferences::GetString("avatarID"), QString::number(chosen));
+    player.Photograph("MainHallWindow-avatar");
+}
+
+TEST_F(HeroesTour, AnAccountWithNoHeroesSeesEmptyScreens) {
+    sandbox::Account& alice = box.Player("alice");
+    alice.heroes.clear();
+    alice.pveTeam.clear();
+    alice.pvpTeam.clear();
+    SignIn();
+    player.Tap("Heroes");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("No hero fits here."));
+    EXPECT_EQ(player.Reads("hero name"), "No hero");
+    player.Photograph("HeroInfoWindow-empty");
+    player.Tap("Team");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.CanTap("Clear team"));
+    EXPECT_EQ(player.Reads("team power"), "Team power 0");
+    player.Photograph("SelectTeamWindow-empty");
+    player.Tap("back");
+    player.Wait(0.5);
+    player.Tap("profile");
+    player.Tap("Change avatar");
+    player.WaitFor("You have no hero yet.");
+    player.Photograph("AvatarSettingPopup-empty");
 }
 
 } // namespace

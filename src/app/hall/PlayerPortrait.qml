@@ -1,21 +1,11 @@
 import QtQuick
 import Kavo
 
-// The player's avatar in a golden ring.
-Plate {
+// The player's avatar, one of the player's own heroes, in a golden ring.
+HeroPortrait {
     id: portrait
 
-    property real size: 84
+    size: 84
 
-    width: size
-    height: size
-    radius: size / 2
-    color: Look.accent
-
-    Plate { anchors { fill: parent; margins: portrait.size / 14 } radius: width / 2; color: Look.frameLight }
-    Picture {
-        anchors { fill: parent; margins: portrait.size / 14 + Look.outline }
-        sprite: "icon/hero-unknown"
-        maskRadius: width / 2
-    }
+    PlayerSelfAvatar { heroCoreView: portrait.visual }
 }

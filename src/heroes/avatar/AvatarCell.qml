@@ -1,0 +1,19 @@
+import QtQuick
+import Kavo
+
+// A hero on offer as the avatar: its face, ringed in gold while it is the choice.
+TapButton {
+    id: cell
+
+    implicitWidth: 128
+    implicitHeight: 128
+
+    AvatarInformationCellView {
+        button: cell
+        selectedBackground: ring
+        selectedSprite: "ui/hero-card-selected"
+        heroAvatar: face.visual
+    }
+    Picture { id: ring; anchors.fill: parent; fit: FitMode.Stretch }
+    HeroPortrait { id: face; anchors.centerIn: parent; size: 104 }
+}
