@@ -69,9 +69,6 @@ QJsonValue OpenChests(const Call& call) {
         rows.append(QJsonObject{{"type", DropName(drop.type)}, {"number", drop.amount}});
         if (drop.type != rules::MissDrop) {
             won.append(rows.last());
-        } else {
-            // An empty chest is worth a lucky point.
-            ++account.luckyPoints;
         }
     }
     account.logs.chests.append(ChestRow(world.Now(), count, won));

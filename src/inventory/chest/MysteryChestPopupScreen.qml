@@ -51,6 +51,7 @@ BasePopup {
     panelWidth: 1140
     panelHeight: 620
 
+    RefusalToast { commands: ["OPEN_MYSTERY_CHEST", "CLAIM_MYSTERY_CHEST_LUCKY_POINT"] }
     GetMysteryChestRequestHandler { claimFragmentByLuckyPoint: '{"id":"OPEN_MYSTERY_CHEST","data":[{"type":"LAND_FRAGMENT","number":1}]}' }
     MysteryChestRequireToken {
         simpleEnergyText: one.energyText

@@ -188,10 +188,12 @@ BaseScreen {
 
         ActionButton {
             id: history
+            objectName: "history"
             text: "History"
             scale: 0
 
             Closes { screen: UIId.OpenMysteryChestPopup }
+            Opens { screen: UIId.HistoryLogPopup }
         }
         ActionButton {
             id: again
@@ -206,6 +208,7 @@ BaseScreen {
         }
         ActionButton {
             id: ok
+            objectName: "done"
             x: 2 * (248 + Look.margin)
             text: "OK"
             scale: 0

@@ -25,8 +25,6 @@ InventoryDetailWell {
         InventoryDetailHeader {
             id: header
 
-            BoxItemQuantityText { text: header.countLabel; textFormat: "x{0:N0}"; stringDefault: "" }
-
             Icon {
                 anchors.centerIn: parent
                 size: 96
@@ -56,7 +54,6 @@ InventoryDetailWell {
                 BoxItemNameText { textFormat: "{0} Box" }
             }
             Heading {
-                objectName: "picked name"
                 Layout.fillWidth: true
                 wrap: true
                 fontSize: Look.labelText
@@ -84,6 +81,8 @@ InventoryDetailWell {
             spacing: Look.tiny
 
             BoxItemActiveByTypeSetter { boxItemType: BoxItemType.Pack }
+
+            InfoRow { id: held; objectName: "packs held"; name: "Packs"; BoxItemQuantityText { text: held.label; textFormat: "x{0:N0}" } }
 
             Caption { text: "Unpacking costs" }
             InfoRow { id: packPebran; name: "Pebran"; icon: "icon/pebran"; BoxItemTokenText { text: packPebran.label; boxItemType: BoxItemType.Pack; moneyType: BoxItemMoneyType.Pebran; formatString: "{0:N0}" } }

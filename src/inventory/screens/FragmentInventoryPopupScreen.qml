@@ -130,7 +130,7 @@ NavigatorPage {
             InfoRow { id: packKavo; name: "Kavo a pack"; icon: "icon/kavo"; FragmentItemPackKavoText { coreView: detail.view; text: packKavo.label } }
         }
         Sentence {
-            text: "Not enough fragments or tokens for that many packs."
+            text: "Not enough for that many packs."
             color: Look.loss
 
             InsufficientBalancePackActiveSetter { coreView: detail.view; slider: packs; fragmentMultiple: 10 }

@@ -12,6 +12,7 @@ InventoryDetailWell {
         property alias name: kindName.text
         readonly property alias rarity: rarity
 
+        Layout.fillWidth: true
         spacing: Look.small
 
         RowLayout {
@@ -98,7 +99,7 @@ InventoryDetailWell {
             ItemInventoryActiveByTypeSetter { itemType: FragmentType.TrainingHouse }
             TrainingHouseRarityBackground { coreView: trainingHouse; background: house.rarity; artSet: ItemArt.rarityBadges }
 
-            Caption { text: "Rooms, by rarity and stars" }
+            Caption { text: "Rooms" }
             Flow {
                 id: rooms
                 objectName: "rooms"
