@@ -49,7 +49,7 @@ void SelectPlantHeroAuto::Select() {
 }
 
 void SelectedPlantHero::OnCreated() {
-    On(Own<Button>(), &Button::clicked,
+    On(button, &Button::clicked,
        [this] { Bus::Emit(EventName::Select::PlantHero, HeroResponseUtils::GetID(owner->Hero())); });
 }
 

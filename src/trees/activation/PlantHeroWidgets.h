@@ -39,6 +39,7 @@ private:
 /// Chooses its card's hero for planting.
 class SelectedPlantHero : public Component {
     KAVO_COMPONENT
+    KAVO_REF(Button, button)
     KAVO_REF(HeroVisual, owner)
 
 private:

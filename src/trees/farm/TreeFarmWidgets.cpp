@@ -47,7 +47,7 @@ void SelectTreePanel::Reload() {
 }
 
 void SelectTreeButton::OnCreated() {
-    On(Own<Button>(), &Button::clicked, [this] {
+    On(button, &Button::clicked, [this] {
         if (const std::optional<Tree> tree = TreeOf(owner->Data())) {
             tree->Select();
         }

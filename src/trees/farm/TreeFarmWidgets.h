@@ -43,6 +43,7 @@ private:
 /// Makes its cell's tree the selected one.
 class SelectTreeButton : public Component {
     KAVO_COMPONENT
+    KAVO_REF(Button, button)
     KAVO_REF(DataCoreView, owner)
 
 private:
