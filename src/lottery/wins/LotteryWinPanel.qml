@@ -50,14 +50,18 @@ Dialog {
 
             JackpotRewardPanel { id: prize; ticketAvatar: jackpotCard.visual; ticketIdText: jackpotNumber; prizeText: jackpotPrize.label }
 
-            Spotlight { icon: "lottery/jackpot"; size: 190 }
+            ColumnLayout {
+                spacing: 0
+
+                Spotlight { icon: "lottery/jackpot"; size: 170 }
+                Amount { id: jackpotPrize; objectName: "prize"; Layout.alignment: Qt.AlignHCenter; icon: "icon/pebran"; size: Look.titleText }
+            }
             ColumnLayout {
                 spacing: Look.small
 
                 Heading { Layout.alignment: Qt.AlignHCenter; text: "JACKPOT"; color: Look.accentShade; fontSize: Look.titleText }
                 HeroCard { id: jackpotCard; Layout.alignment: Qt.AlignHCenter; zoom: 0.8 }
                 Caption { id: jackpotNumber; objectName: "won ticket"; Layout.alignment: Qt.AlignHCenter }
-                Amount { id: jackpotPrize; objectName: "prize"; Layout.alignment: Qt.AlignHCenter; icon: "icon/pebran"; size: Look.titleText }
             }
         }
         RowLayout {
