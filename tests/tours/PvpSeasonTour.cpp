@@ -1,3 +1,4 @@
+#include "battle/season/LeaderboardRankReward.h"
 #include "support/TourTest.h"
 #include "ui/widgets/PlayerAddressFormatConfig.h"
 
@@ -29,6 +30,34 @@ TEST_F(PvpSeasonTour, TheSeasonCountsDownAndItsPrizesGrowWithThePool) {
     // A fifth of five percent of the pool's 20,000 tickets at 500 Pebran each.
     EXPECT_EQ(player.Reads("prizes"), "1st 100,000 2nd 60,000 3rd 40,000 4th to 10th 15,000 11th to 50th 3,000 "
                                       "51st to 100th 1,500");
+}
+
+TEST_F(PvpSeasonTour, FightsCloseBeforeTheEndAndANewSeasonStartsTheCountersAfresh) {
+    const auto fightsOpen = [] { return Bus::DataOr<EnablePvpFight>(EventName::UI::Select<EnablePvpFight>()).enable; };
+    SignIn();
+    Command("season-end 3605");
+    player.Tap("Arena");
+    player.WaitFor("Season 7");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Reads("season ends in").startsWith("00d 01:00:0")) << qPrintable(player.Reads("season ends in"));
+    EXPECT_EQ(player.Reads("tickets spent"), "Tickets spent 160");
+    EXPECT_TRUE(fightsOpen());
+    player.Wait(6);
+    EXPECT_FALSE(fightsOpen());
+    player.Photograph("PvpOverviewPopup-closing");
+
+    // Once the countdown has run out, the client asks until the server has turned the season.
+    player.Wait(3600);
+    player.WaitFor("Season 8");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.Reads("season ends in").startsWith("13d 23:59:5")) << qPrintable(player.Reads("season ends in"));
+    EXPECT_TRUE(fightsOpen());
+    player.Tap("close");
+    player.Tap("Arena");
+    player.WaitFor("Season 8");
+    EXPECT_EQ(player.Reads("tickets spent"), "Tickets spent 0");
+    EXPECT_EQ(player.Reads("my place"), "Your place 500+");
+    player.Photograph("PvpOverviewPopup-new-season");
 }
 
 TEST_F(PvpSeasonTour, TheLeaderboardFindsThePlayerFirstEighthAndAbsent) {

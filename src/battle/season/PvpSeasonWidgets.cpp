@@ -1,6 +1,7 @@
 #include "battle/season/PvpSeasonWidgets.h"
 
 #include "battle/season/GetPvpContestDetailServerService.h"
+#include "battle/services/EndGameServerService.h"
 #include "core/clock/TimeManager.h"
 #include "engine/core/Saturate.h"
 #include "engine/text/Format.h"
@@ -20,6 +21,23 @@ const QString& PrizesSlot() {
 
 void PvpContestDetailHandler::OnCreated() {
     Listen(EventName::Server::GetPvpContestDetail, &PvpContestDetailHandler::OnGetPvpContestDetail);
+    Listen(EventName::Server::EndGame, &PvpContestDetailHandler::UpdatePlayerEarnKey);
+}
+
+BattleMode PvpContestDetailHandler::GetBattleMode() {
+    return Bus::DataOr<BattleMode>(EventName::Client::Battle::BattleMode, BattleMode::None);
+}
+
+void PvpContestDetailHandler::UpdatePlayerEarnKey() {
+    const auto& end = EndGameServerService::Response();
+    // Only a battle that the player won counts as a win; the result needs both rows.
+    if (LoginServerService::IsNotLoggedIn() || end.IsError() || end.data.player.size() < 2 ||
+        GetBattleMode() != BattleMode::PvP) {
+        return;
+    }
+    if (EndGameServerService::GetClientData().GetResultBattle() == ResultBattle::Victory) {
+        LoginServerService::AddPvpWinGame(1);
+    }
 }
 
 void PvpContestDetailHandler::OnEnabled() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/BattleMode.h"
 #include "battle/season/LeaderboardRankReward.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Component.h"
@@ -11,6 +12,9 @@ class PvpContestDetailHandler : public Component {
     KAVO_COMPONENT
 
     void OnGetPvpContestDetail();
+    /// Counts a won PvP battle among the season's wins.
+    static void UpdatePlayerEarnKey();
+    static BattleMode GetBattleMode();
 
 private:
     void OnCreated() override;

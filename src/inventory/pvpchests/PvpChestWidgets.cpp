@@ -1,5 +1,6 @@
 #include "inventory/pvpchests/PvpChestWidgets.h"
 
+#include "battle/services/EndGameServerService.h"
 #include "engine/core/Saturate.h"
 #include "inventory/services/PvpKeyServices.h"
 #include "login/account/LoginServerService.h"
@@ -378,10 +379,50 @@ void ConvertPvpKeyRewardInfoPanel::UpdateView() {
     fragmentImage->SetSprite(fragmentArtSet->GetFragmentIcon(FragmentType::Land));
 }
 
+void PvpRewardChest::OnCreated() {
+    Listen(EventName::Server::EndGame, &PvpRewardChest::UpdateView);
+}
+
+void PvpRewardChest::OnEnabled() {
+    if (!EndGameServerService::Response().IsError() && !_isFirstUpdated) {
+        UpdateView();
+    }
+}
+
+void PvpRewardChest::UpdateView() {
+    _isFirstUpdated = true;
+    const QString& chest = EndGameServerService::IsGoldChest() ? goldChest : silverChest;
+    for (Picture* picture : {rewardChest, spriteMask}) {
+        if (picture) {
+            picture->SetSprite(chest);
+        }
+    }
+}
+
+void PvpOpenChestRewardBattle::OnCreated() {
+    Listen(EventName::Server::EndGame, &PvpOpenChestRewardBattle::UpdateView);
+}
+
+void PvpOpenChestRewardBattle::OnEnabled() {
+    if (!EndGameServerService::Response().IsError() && !_isFirstUpdated) {
+        UpdateView();
+    }
+}
+
+void PvpOpenChestRewardBattle::UpdateView() {
+    _isFirstUpdated = true;
+    const EndGameResponse::PlayerInfo self = EndGameServerService::Data().GetSelfInfo();
+    QList<MaterialInfo> materials;
+    if (self.rewardFragment) {
+        materials.append(MaterialInfo::Of(*self.rewardFragment));
+    }
+    pvpTotalRewardFrame->UpdateView(self.rewardPebran, materials);
+}
+
 KAVO_REGISTER(PvpRewardType, PvpRewardActiveState, PvpKeyTypeSetter, PvpKeyQuantityText, PlayerPvpKeyText,
               OpenPvpChestButton, PvpChestRewardItem, PvpBoxByKeySimpleRewardPanel, PvpBoxByKeyMultipleRewardPanel,
               OpenPvpChestInfoRateText, OpenPvpChestInfoValueText, ConvertPvpKeyRequestButton, ButtonByPvpKeySetter,
-              ConvertPvpKeyRewardInfoPanel)
+              ConvertPvpKeyRewardInfoPanel, PvpRewardChest, PvpOpenChestRewardBattle)
 
 } // namespace kavo
 

@@ -209,4 +209,35 @@ private:
     QPointF _fragmentPosition;
 };
 
+/// The chest that the player won in the battle just ended.
+class PvpRewardChest : public Component {
+    KAVO_COMPONENT
+    KAVO_OPTIONAL_REF(Picture, rewardChest)
+    KAVO_OPTIONAL_REF(Picture, spriteMask)
+    KAVO_FIELD(QString, goldChest)
+    KAVO_FIELD(QString, silverChest)
+
+    void UpdateView();
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+
+    bool _isFirstUpdated = false;
+};
+
+/// What the player won in the battle just ended, in a totals frame.
+class PvpOpenChestRewardBattle : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(PvpTotalRewardFrame, pvpTotalRewardFrame)
+
+    void UpdateView();
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+
+    bool _isFirstUpdated = false;
+};
+
 } // namespace kavo
