@@ -238,6 +238,26 @@ TEST_F(BankTour, TheLogsSayWhenTheyAreEmpty) {
     player.WaitFor("Nothing has crossed the bridge yet.");
 }
 
+TEST_F(BankTour, AnOpenedChestLeadsToItsHistory) {
+    box.State().nextChests = {sandbox::rules::Drop{sandbox::rules::PebranDrop, 2000, 1}};
+    SignIn();
+    player.Tap("Mystery Chest");
+    player.Tap("1 chest");
+    player.Tap("open now");
+    player.WaitFor("Tap the chest to open it!");
+    player.Tap("chest");
+    player.Tap("History");
+    player.WaitFor("Mystery chests");
+    EXPECT_TRUE(IsOpen(UIId::HistoryLogPopup));
+    EXPECT_THAT(player.Reads("chest log").toStdString(),
+                testing::StartsWith(Format("{0} x2,000 Pebran", FormatDate(Clock::LocalNow(), u"f")).toStdString()));
+    player.Photograph("HistoryLogPopup-from-chest");
+
+    player.Tap("close");
+    player.Wait(0.5);
+    EXPECT_FALSE(IsOpen(UIId::BankNavigator));
+}
+
 } // namespace
 
 } // namespace kavo

@@ -95,6 +95,16 @@ TEST_F(BankServicesTest, OnlyABattleOutsidePvpLocksItsRewardToday) {
     EXPECT_EQ(LockedDays(), before + QStringList{"14-03-2024 10 19-03-2024"});
 }
 
+TEST_F(BankServicesTest, OnlySkippingAllBattlesWithoutErrorReloadsThePiggyBank) {
+    LogIn();
+    Receive(R"({"id":"SKIP_ALL_GAME","error":"Not enough energy"})");
+    EXPECT_FALSE(IsWaitPanelUp());
+    Receive(R"({"id":"SKIP_ALL_GAME","data":[]})");
+    EXPECT_TRUE(IsWaitPanelUp());
+    Settle();
+    EXPECT_FALSE(IsWaitPanelUp());
+}
+
 TEST_F(BankServicesTest, TransactionsAreKeptNewestFirstWithOddTimesLast) {
     Launch();
     Receive(R"({"id":"GET_TRANSACTION_HISTORY","data":[{"id":"odd","createdTime":"19-Dec-2026 9:5:3"},

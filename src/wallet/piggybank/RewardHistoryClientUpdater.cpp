@@ -2,6 +2,7 @@
 
 #include "battle/BattleMode.h"
 #include "battle/services/EndGameServerService.h"
+#include "battle/skipall/SkipAllGameServerService.h"
 #include "login/account/LoginServerService.h"
 #include "wallet/piggybank/GetRewardHistoryAllServerService.h"
 
@@ -22,6 +23,12 @@ void RewardHistoryClientUpdater::OnCreated() {
     Listen(EventName::Server::EndGame, [] {
         if (const auto reward = LockedRewardOfBattle()) {
             GetRewardHistoryAllServerService::AddAmountRewardToday(*reward);
+        }
+    });
+    // The battles' rewards are many and the server has them all.
+    Listen(EventName::Server::SkipAllGame, [] {
+        if (!SkipAllGameServerService::Response().IsError()) {
+            GetRewardHistoryAllServerService::SendRequest();
         }
     });
 }

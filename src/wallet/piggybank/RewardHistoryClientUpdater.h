@@ -6,7 +6,8 @@ namespace kavo {
 
 struct EndGameResponse;
 
-/// Adds the locked reward of a battle outside PvP to today's day of the piggy bank, until the next load brings it.
+/// Adds the locked reward of a battle outside PvP to today's day of the piggy bank, until the next load brings it, and
+/// loads the piggy bank again after all PvE battles are skipped.
 class RewardHistoryClientUpdater : public Component {
     KAVO_COMPONENT
 
