@@ -19,9 +19,25 @@ BaseConfirmPopup {
             spacing: Look.large
             Layout.alignment: Qt.AlignHCenter
 
-            HeroPortrait { id: first; size: 132 }
+            ColumnLayout {
+                HeroPortrait { id: first; size: 132 }
+                Caption {
+                    id: firstId
+                    Layout.alignment: Qt.AlignHCenter
+
+                    HeroVisualCombinedIdText { coreView: first.visual; text: firstId; stringFormat: "#"; numberCharacterInText: 6 }
+                }
+            }
             Icon { sprite: "icon/heart"; size: 56 }
-            HeroPortrait { id: second; size: 132 }
+            ColumnLayout {
+                HeroPortrait { id: second; size: 132 }
+                Caption {
+                    id: secondId
+                    Layout.alignment: Qt.AlignHCenter
+
+                    HeroVisualCombinedIdText { coreView: second.visual; text: secondId; stringFormat: "#"; numberCharacterInText: 6 }
+                }
+            }
         }
     }
     Sentence { text: "Each parent uses one of its breedings, and a new hero hatches." }

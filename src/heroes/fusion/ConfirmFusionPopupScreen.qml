@@ -24,5 +24,21 @@ BaseConfirmPopup {
             HeroPortrait { id: support; size: 132 }
         }
     }
-    Sentence { text: "The main hero gains a star. The support hero is used up for good." }
+    Sentence {
+        id: gains
+        objectName: "fusion gains"
+
+        HeroVisualNextStarText { coreView: main.visual; text: gains; textFormat: "The main hero rises to {0} stars."; defaultString: "" }
+    }
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: Look.large
+
+        Caption { id: cap; HeroVisualNextMaxLevelText { coreView: main.visual; text: cap; textFormat: "Top level {0}"; defaultString: "" } }
+        Caption {
+            id: parts
+            HeroVisualNextLevelUpBodyPartCountText { coreView: main.visual; text: parts; textFormat: "{0} body parts rise"; defaultString: "" }
+        }
+    }
+    Sentence { color: Look.loss; fontSize: Look.hudText; text: "The support hero is used up for good." }
 }

@@ -10,6 +10,7 @@ BaseWindow {
 
     UIUser { targets: [UIId.HeroMainEnvironment, UIId.SelectHeroPanel, UIId.TotalHeroFrame, UIId.HeroListNavigator] }
     ConfigCamera { config: CameraConfig {} }
+    NamedSkeletonUser { name: BackgroundAnimationName.FireflyBackground }
     HeroSelectSlotInteractableModeEmitter { interactableMode: SelectHeroMode.Normal }
     SelectDefaultHero {}
     ViewHeroInfoWindowController { screenId: ScreenID.ViewHeroInfoWindow; heroVisual: hero }
@@ -105,7 +106,12 @@ BaseWindow {
             }
             RowLayout {
                 Heading { fontSize: Look.headingText; HeroVisualLevelText { coreView: hero; textFormat: "Level {0}"; defaultString: "Level -" } }
-                Item { Layout.fillWidth: true }
+                Caption {
+                    id: cap
+                    Layout.fillWidth: true
+
+                    HeroVisualMaxLevelText { coreView: hero; text: cap; textFormat: "of {0}"; defaultString: "" }
+                }
                 Caption { id: exp }
             }
             Bar {
@@ -127,7 +133,7 @@ BaseWindow {
             }
             ColumnLayout {
                 objectName: "stats"
-                spacing: 2
+                spacing: 0
 
                 StatRow { id: intel; stat: 1 }
                 StatRow { id: growth; stat: 2 }
@@ -135,17 +141,35 @@ BaseWindow {
                 StatRow { id: farming; stat: 4 }
                 StatRow { id: critPower; stat: 5 }
                 StatRow { id: critRate; stat: 6 }
-                InfoRow {
-                    id: generation
-                    name: "Generation"
+                RowLayout {
+                    Caption { Layout.fillWidth: true; text: "Generation" }
+                    Picture {
+                        id: plate
+                        Layout.preferredWidth: 96
+                        Layout.preferredHeight: 32
+                        sprite: "ui/rarity-tile-1"
+                        borders: [18, 18, 18, 18]
 
-                    HeroVisualGenerationText { coreView: hero; text: generation.label; formatConfig: HeroArt.generationFormats; defaultString: "-" }
+                        HeroVisualGenerationBackground { coreView: hero; image: plate; generationArtConfig: HeroArt.generationPlates }
+                        Heading {
+                            id: generation
+                            anchors.fill: parent
+                            align: Qt.AlignHCenter
+                            fontSize: Look.captionText
+                            color: Look.light
+                            outlineWidth: 2
+                            outlineColor: Look.ink
+
+                            HeroVisualGenerationText { coreView: hero; text: generation; formatConfig: HeroArt.generationFormats; defaultString: "-" }
+                        }
+                    }
                 }
+                InfoRow { id: genes; name: "Genes"; HeroVisualGenesText { coreView: hero; text: genes.label; defaultString: "-" } }
                 InfoRow { id: breedings; name: "Breedings used"; HeroVisualBreedingText { coreView: hero; text: breedings.label } }
             }
             Item { Layout.fillHeight: true }
             ChangeViewBattleModeToggle { toggle: mode }
-            BattleModeSwitch { id: mode; objectName: "battle mode"; Layout.alignment: Qt.AlignHCenter }
+            BattleModeSwitch { id: mode; objectName: "battle mode"; Layout.alignment: Qt.AlignHCenter; implicitHeight: 64 }
         }
     }
 }

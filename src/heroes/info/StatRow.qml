@@ -12,7 +12,7 @@ RowLayout {
     Layout.fillWidth: true
     spacing: Look.small
 
-    Icon { size: 32; sprite: HeroArt.statIconSprites[row.stat - 1] }
+    Icon { size: 28; sprite: HeroArt.statIconSprites[row.stat - 1] }
     Caption { Layout.fillWidth: true; text: HeroArt.statNameTexts[row.stat - 1] }
     Heading { id: figure; fontSize: Look.hudText; text: "-" }
     HeroStatViewer { id: viewer; valueText: figure }

@@ -30,7 +30,7 @@ BaseWindow {
 
         ColumnLayout {
             anchors { fill: parent; margins: parent.inset; bottomMargin: parent.bottomInset }
-            spacing: Look.small
+            spacing: Look.tiny
 
             SelectButtonGroup { id: modes }
             RowLayout {
@@ -73,6 +73,13 @@ BaseWindow {
                 ActiveReflector { id: buffShown }
                 MutualSubHeroesActivator { activeReflector: buffShown }
                 MutualSubHeroesText { mutualText: buff.label; textFormat: "+{0:P0}" }
+            }
+            Caption {
+                Layout.fillWidth: true
+                fontSize: Look.captionText
+                text: "Suited supports give their whole buff."
+
+                JackpotRewardText {}
             }
             TeamSlotRow { id: main; objectName: "main hero"; role: "Main"; slotIndex: 0 }
             TeamSlotRow { id: support1; objectName: "support 1"; role: "Support 1"; slotIndex: 1 }

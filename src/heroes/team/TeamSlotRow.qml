@@ -11,18 +11,18 @@ Plate {
     readonly property alias visual: portrait.visual
 
     Layout.fillWidth: true
-    implicitHeight: 84
+    implicitHeight: 76
     color: Look.paper
 
-    HeroPortrait { id: portrait; x: Look.small; anchors.verticalCenter: parent.verticalCenter; size: 64 }
+    HeroPortrait { id: portrait; x: Look.small; anchors.verticalCenter: parent.verticalCenter; size: 60 }
     Heading {
         id: roleText
-        anchors { left: portrait.right; leftMargin: Look.medium; right: erase.left; top: parent.top; topMargin: Look.medium }
+        anchors { left: portrait.right; leftMargin: Look.medium; right: erase.left; top: parent.top; topMargin: Look.small }
         fontSize: Look.labelText
     }
     Caption {
         id: level
-        anchors { left: roleText.left; right: roleText.right; bottom: parent.bottom; bottomMargin: Look.medium }
+        anchors { left: roleText.left; right: roleText.right; bottom: parent.bottom; bottomMargin: Look.small }
         fontSize: Look.captionText
 
         HeroVisualLevelText { coreView: portrait.visual; text: level; textFormat: "Level {0}"; defaultString: "Pick a hero" }
