@@ -3,20 +3,44 @@ import Kavo
 
 // What the battles need for the whole run, with or without a screen.
 Item {
+    component Open: UIRequest { action: UIAction.Open; haveAnimation: true }
+    component Close: UIRequest { action: UIAction.Close }
+
     BattleServicesConfig {
         // The server's own refusal, played when the player has no main hero.
         playerPveChooseHeroError: '{"id":"PLAY_PVE","error":"Choose heroes before playing"}'
         battleResultPopup: Look.battleResultDelay
         joinPvp: JoinPvpScreenHandler {
-            openInfoPopupRequest: UIRequest { action: UIAction.Open; uiId: UIId.InfoPopup; haveAnimation: true }
-            onNotSelectHeroPopupRequest: UIRequest { action: UIAction.Open; uiId: UIId.MyTeamPopup; haveAnimation: true }
+            onSuccessUIRequests: [
+                Close { uiId: UIId.ArenaNavigator },
+                Close { uiId: UIId.MyTeamPopup },
+                Close { uiId: UIId.PvpBattleResultPopup },
+                Close { uiId: UIId.PvpBattleRewardPopup },
+                UIRequest { action: UIAction.Switch; uiId: UIId.MatchingPvpWindow; haveAnimation: true }
+            ]
+            openInfoPopupRequest: Open { uiId: UIId.InfoPopup }
+            onNotSelectHeroPopupRequest: UIRequest { action: UIAction.Switch; uiId: UIId.SelectTeamWindow; haveAnimation: true }
         }
-        startBattle: StartBattleScreenHandler {}
+        // A battle window that is still open from the last battle is closed, so that it starts afresh.
+        startBattle: StartBattleScreenHandler {
+            screenRequests: [
+                Close { uiId: UIId.ArenaNavigator },
+                Close { uiId: UIId.MyTeamPopup },
+                Close { uiId: UIId.PvpBattleResultPopup },
+                Close { uiId: UIId.PvpBattleRewardPopup },
+                Close { uiId: UIId.PvPResultStatus },
+                Close { uiId: UIId.PvPOpinionDisconnect },
+                Close { uiId: UIId.SelectCardPanel },
+                Close { uiId: UIId.PvpBattleWindow },
+                UIRequest { action: UIAction.Switch; uiId: UIId.PvpBattleWindow }
+            ]
+        }
         startPhase: StartPhaseScreenHandler {}
-        startRound: StartRoundScreenHandler {}
-        selectCard: SelectCardScreenHandler {}
-        attackBoss: AttackBossScreenHandler {}
-        endGame: EndGameScreenHandler {}
+        startRound: StartRoundScreenHandler { screenRequests: [Close { uiId: UIId.SelectCardPanel }, Open { uiId: UIId.SelectCardPanel }] }
+        selectCard: SelectCardScreenHandler { screenRequests: [Close { uiId: UIId.SelectCardPanel; haveAnimation: true }] }
+        // A round whose time ran out ends without the player's card.
+        attackBoss: AttackBossScreenHandler { screenRequests: [Close { uiId: UIId.SelectCardPanel }] }
+        endGame: EndGameScreenHandler { screenRequests: [Close { uiId: UIId.SelectCardPanel }] }
         delayResponseCallbackConfig: DelayResponseCallbackConfig {
             showCardWin: Look.battleShowCardWin
             hideCardWin: Look.battleHideCardWin
@@ -25,4 +49,28 @@ Item {
             healthBarChange: Look.battleHealthBarChange
         }
     }
+
+    // These hear the first battle's start and end, before any battle screen exists.
+    MainBattleHeroSetUpHandler {}
+    ServerResponseScreenHandler {
+        battleOpinionDisconnectRequest: Open { uiId: UIId.PvPOpinionDisconnect }
+        battleResultStatusRequest: Open { uiId: UIId.PvPResultStatus }
+        battleRefusedRequests: [
+            Close { uiId: UIId.SelectCardPanel },
+            UIRequest { action: UIAction.Switch; uiId: UIId.MainHallWindow; haveAnimation: true }
+        ]
+    }
+    BattleResultSoundEffectEmitter {
+        soundSet: { "customPairs": [[ResultBattle.Victory, "victory"], [ResultBattle.Lose, "defeat"], [ResultBattle.Draw, "draw"]], "defaultValue": "" }
+    }
+    WinHeroModelPresenter { showHeroModelRequest: ShowHeroModelRequest { position: Qt.point(-6.4, -2.4); scale: Qt.point(1.1, 1.1) } }
+    PvpErrorHandler {
+        heroHasChanged: '{"id":"PLAY_PVP","error":"Hero has changed"}'
+        noMatchingCompetitorError: "No opponent was found. Try again in a moment."
+        competitorOutBattle: "Your opponent has left the battle."
+        nextPvpBattleByTicket: "You need more PvP tickets for the next battle."
+        nextPvpBattleInTimeLimit: "PvP fights are closed until the next season."
+    }
+    // Refusals of the battle that no screen shows otherwise.
+    RefusalToast { commands: ["PLAY_PVE", "SELECT_CARD", "CHAT_IN_GAME", "CANCEL_PLAY_PVP", "END_GAME"] }
 }

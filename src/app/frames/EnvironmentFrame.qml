@@ -11,4 +11,7 @@ ScreenLayer {
     UIConfig { uiId: UIId.RestoreHeroLevelEnvironment; type: UIType.Other }
     UIConfig { uiId: UIId.FusionEnvironment; type: UIType.Other }
     UIConfig { uiId: UIId.BreedingEnvironment; type: UIType.Other }
+
+    // Battle
+    UIConfig { uiId: UIId.PvpBattlePanel; type: UIType.Other }
 }

@@ -24,7 +24,6 @@ ScreenLayer {
     // Battle
     UIConfig { uiId: UIId.MatchingPvpWindow; type: UIType.Window }
     UIConfig { uiId: UIId.PvpBattleWindow; type: UIType.Window }
-    UIConfig { uiId: UIId.PvpBattlePanel; type: UIType.Panel }
     UIConfig { uiId: UIId.SelectCardPanel; type: UIType.Panel }
 
     // Trees

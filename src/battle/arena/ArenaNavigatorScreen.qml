@@ -2,6 +2,9 @@ import QtQuick
 import Kavo
 
 BaseNavigator {
+    // Battles
+    ScreenTab { text: "Battle"; icon: "icon/sword"; screen: UIId.MyTeamPopup }
+
     // PvP
     ScreenTab { text: "PvP"; icon: "icon/sword"; screen: UIId.PvpOverviewPopup }
     ScreenTab { text: "Prizes"; icon: "icon/trophy"; screen: UIId.PvpSeasonPopup }

@@ -89,4 +89,10 @@ QtObject {
     readonly property real battleShowDamageText: 2.1
     readonly property real battleHealthBarChange: 2.2
     readonly property real battleResultDelay: 2.5
+    // Shorter than the result's delay, so that the boss has gone before the result shows.
+    readonly property real battleBossDelay: 1.8
+    readonly property real battleIntroSeconds: 2.5
+    // The picked card rises and grows.
+    readonly property real cardPickSeconds: 0.14
+    readonly property int cardPickRise: -22
 }

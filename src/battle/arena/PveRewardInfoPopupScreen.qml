@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Layouts
+import Kavo
+
+// What a won boss battle pays, by the stars of the main hero.
+BasePopup {
+    title: "Boss rewards"
+
+    Sentence { Layout.fillWidth: true; wrap: true; text: "A win pays Pebran into the piggy bank, more for a main hero of more stars." }
+    component StarReward: ColumnLayout {
+        property alias star: star.label
+        property alias reward: reward.label
+
+        Layout.fillWidth: true
+        spacing: Look.small
+
+        Amount { id: star; Layout.alignment: Qt.AlignHCenter; icon: "icon/star"; size: Look.labelText; text: "-" }
+        Amount { id: reward; Layout.alignment: Qt.AlignHCenter; icon: "icon/pebran"; size: Look.labelText; text: "-" }
+    }
+
+    Well {
+        objectName: "reward table"
+
+        RowLayout {
+            spacing: Look.small
+
+            StarReward { id: star1 }
+            StarReward { id: star2 }
+            StarReward { id: star3 }
+            StarReward { id: star4 }
+            StarReward { id: star5 }
+            StarReward { id: star6 }
+        }
+        PvERewardInfoPanel {
+            starOfHeroTexts: [star1.star, star2.star, star3.star, star4.star, star5.star, star6.star]
+            tokenRewardTexts: [star1.reward, star2.reward, star3.reward, star4.reward, star5.reward, star6.reward]
+        }
+    }
+}

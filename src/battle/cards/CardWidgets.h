@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/graphics/Label.h"
+#include "engine/scene/Component.h"
+#include "engine/graphics/Picture.h"
+#include "engine/tween/Tween.h"
+#include "engine/widgets/Controls.h"
+
+namespace kavo {
+
+/// The faces of the cards, by their number: entry n is card n.
+class CardIndexConfig : public SceneData {
+    KAVO_DATA
+    KAVO_FIELD(QStringList, cardNumberSprites)
+
+    /// Empty for a number without a face.
+    QString GetCardSprite(int cardIndex) const { return cardNumberSprites.value(cardIndex); }
+};
+
+/// One card offered this round. A tap picks it; the pick rises and grows until another is picked.
+class BattleCard : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Picture, image)
+    KAVO_REF(CardIndexConfig, artSet)
+    KAVO_REF(QQuickItem, outLine)
+    KAVO_OPTIONAL_REF(Label, numberText)
+    /// Moves and grows; the widget that a layout places stays put.
+    KAVO_REF(QQuickItem, face)
+    KAVO_FIELD(qreal, scaleOnSelected, 1.05)
+    KAVO_FIELD(qreal, scaleNormal, 1)
+    KAVO_FIELD(double, scaleDuration, 0.3)
+    KAVO_FIELD(Ease, scaleEase, Ease::Linear)
+    KAVO_FIELD(qreal, positionYOnSelected)
+    KAVO_FIELD(double, moveYDuration, 0.3)
+    KAVO_FIELD(Ease, moveEase, Ease::Linear)
+
+    void SetIndex(int cardIndex);
+    int CardIndex() const { return _cardIndex; }
+
+private:
+    void OnCreated() override;
+    void OnDisabled() override { PerformAnimation(false); }
+    void SelectCard() const;
+    void OnSelectCard();
+    void PerformAnimation(bool isSelected);
+
+    qreal _positionYNormal = 0;
+    int _cardIndex = 0;
+};
+
+/// Deals the round's cards, and forgets the last pick, each time it is shown.
+class SelectCardPanel : public Component {
+    KAVO_COMPONENT
+    KAVO_LIST(BattleCard, cards)
+
+private:
+    void OnEnabled() override { OnStartRound(); }
+    void OnStartRound();
+    static void ResetCardSelection();
+    void ReloadCards(const QList<int>& numbers);
+};
+
+/// Plays the picked card; it can be tapped only while a card is picked.
+class SendMessageSelectCardButton : public Component {
+    KAVO_COMPONENT
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnSelectCard();
+    static void SendMessage();
+
+    Button* _button = nullptr;
+};
+
+KAVO_ENUM(CountdownType, OnSelect = 0, AfterSelect = 1)
+
+/// The time left to pick a card, in minutes and seconds; it turns to the quick colour near the end.
+class SelectCardCountdown : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Label, timeText)
+    KAVO_FIELD(QColor, safeColor)
+    KAVO_FIELD(QColor, quickColor)
+    KAVO_FIELD(float, quickTime, 10)
+    KAVO_FIELD(CountdownType, countdownType, CountdownType::OnSelect)
+
+    static constexpr int SecondsInMinutes = 60;
+
+signals:
+    /// Each second of the last few.
+    void quickTick();
+
+private:
+    void OnCreated() override;
+    void StartCountdown();
+    void UpdateCountdown(int second);
+    void OnSelectCard();
+    void OnAttackBoss();
+    void StopCountdown();
+
+    /// The deadline in seconds of the game clock, counted on past midnight.
+    int _nextCountdownSeconds = 0;
+    int _lastSecond = 0;
+    bool _isCounting = false;
+};
+
+} // namespace kavo

@@ -1,0 +1,15 @@
+import QtQuick
+import Kavo
+
+// One emotion of the panel, a button that sends it.
+TapButton {
+    id: cell
+
+    implicitWidth: 96
+    implicitHeight: 96
+    minimumTouchSize: Look.touch
+
+    Picture { id: background; anchors.fill: parent; sprite: "emotion/bubble-sticker" }
+    Picture { id: icon; anchors { fill: parent; margins: 14 } }
+    EmotionCellView { button: cell; image: icon; background: background; artSet: BattleArt.emotions }
+}

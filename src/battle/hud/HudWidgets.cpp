@@ -1,0 +1,355 @@
+#include "battle/hud/HudWidgets.h"
+
+#include "battle/cards/CardWidgets.h"
+#include "battle/services/AttackBossServerService.h"
+#include "battle/services/BattleScreenHandlers.h"
+#include "battle/services/EndGameServerService.h"
+#include "battle/services/InGameServices.h"
+#include "battle/services/StartGameServerService.h"
+#include "core/clock/VersatileText.h"
+#include "core/startup/GameManager.h"
+#include "engine/text/Format.h"
+#include "heroes/art/HeroArtSets.h"
+#include "heroes/card/HeroVisual.h"
+#include "heroes/record/HeroConfigs.h"
+#include "heroes/record/HeroResponseUtils.h"
+#include "heroes/team/MutualCalculator.h"
+#include "nation/NationConfig.h"
+#include "net/services/NetworkService.h"
+#include "ui/widgets/PlayerAddressFormatConfig.h"
+#include "ui/widgets/ProcessBar.h"
+
+namespace kavo {
+namespace {
+
+bool HasBattle() {
+    return !StartGameServerService::Response().IsError();
+}
+
+StartGameResponse::PlayerInfo PlayerOf(Owner owner) {
+    return StartGameServerService::Data().GetPlayerInfo(owner);
+}
+
+/// A hit that was refused plays nothing.
+bool HasHit() {
+    return !AttackBossServerService::Response().IsError();
+}
+
+double Delay(float DelayResponseCallbackConfig::* step) {
+    const DelayResponseCallbackConfig* delays = AttackBossServerService::DelayResponse();
+    return delays ? delays->*step : 0.0;
+}
+
+void PlaySound(const QString& clip) {
+    if (!clip.isEmpty()) {
+        Bus::Emit(EventName::WidgetEvent::PLAY_SOUND_EFFECT, clip);
+    }
+}
+
+} // namespace
+
+void BattleBossHealthBar::OnCreated() {
+    _delayUpdateView = Delay(&DelayResponseCallbackConfig::healthBarChange);
+    Listen(EventName::Server::AttackBoss, [this] {
+        if (HasHit()) {
+            After(_delayUpdateView, [this] { Show(AttackBossServerService::Response().data.bossHealth); });
+        }
+    });
+}
+
+void BattleBossHealthBar::OnEnabled() {
+    if (HasBattle()) {
+        _maxHealth = StartGameServerService::Data().boss.healthInit;
+        Show(_maxHealth);
+    }
+}
+
+void BattleBossHealthBar::Show(int health) {
+    healthBar->UpdateView(std::clamp(health, 0, std::max(_maxHealth, 0)), _maxHealth);
+    text->SetText(Format("{0:N0}/{1:N0}", health, _maxHealth));
+}
+
+void BattleAttackBossDamageText::OnCreated() {
+    SetActive(Object(), false);
+    Listen(EventName::Server::AttackBoss, [this] {
+        if (HasHit() && !AttackBossResponseUtils::IsRoundDraw(AttackBossServerService::Response().data)) {
+            After(Delay(&DelayResponseCallbackConfig::showDamageText), &BattleAttackBossDamageText::Float);
+        }
+    });
+}
+
+void BattleAttackBossDamageText::Float() {
+    const AttackBossResponse& hit = AttackBossServerService::Response().data;
+    SetActive(Object(), true);
+    damageText->TintDamageText(hit.isCritDamage);
+    damageText->FloatingText(distance, duration, hit.attackDamage, hit.isCritDamage);
+    PlaySound(hit.isCritDamage ? criticalSound : hitSound);
+}
+
+void BattlePlayerDamageText::OnCreated() {
+    const double delay = Delay(&DelayResponseCallbackConfig::showDamageText);
+    Listen(EventName::Server::AttackBoss, [this, delay] { After(delay, &BattlePlayerDamageText::Refresh); });
+    Listen(EventName::Server::StartGame, &BattlePlayerDamageText::Refresh);
+}
+
+void BattlePlayerDamageText::Refresh() {
+    damageText->SetText(Format("{0:N0}", AttackBossServerService::GetTotalDamage(owner)));
+}
+
+void BattleTimeLineFieldTextsViewer::OnCreated() {
+    // The screen is made for the first battle, after its start was announced.
+    if (HasBattle()) {
+        _clientTurn = 0;
+    }
+    Listen(EventName::Server::StartGame, [this] {
+        _clientTurn = 0;
+        Show();
+    });
+    Listen(EventName::Server::StartPhase, [this] {
+        if (!StartPhaseServerService::Response().IsError()) {
+            _clientPhase = StartPhaseServerService::Response().data.phaseIndex;
+            Show();
+        }
+    });
+    Listen(EventName::Server::StartRound, [this] {
+        ++_clientTurn;
+        Show();
+    });
+}
+
+void BattleTimeLineFieldTextsViewer::OnEnabled() {
+    Show();
+}
+
+void BattleTimeLineFieldTextsViewer::Show() {
+    const auto shown = [this](const QString& prefix, int number) {
+        return number == unreasonableValue ? QString() : prefix + QString::number(number);
+    };
+    phraseText->SetText(shown(prefixFormatPhaseText, _clientPhase));
+    turnText->SetText(shown(prefixFormatTurnText, _clientTurn));
+}
+
+void MotionText::StartMotion(const QString& title, const QColor& color) {
+    motionText->SetText(title);
+    motionText->SetColor(color);
+    motion->Play();
+    PlaySound(soundEffectWhenMotion);
+}
+
+void ChangePhraseBattleHandler::OnCreated() {
+    Listen(EventName::Server::StartPhase, &ChangePhraseBattleHandler::OnStartPhase);
+}
+
+void ChangePhraseBattleHandler::OnEnabled() {
+    phraseTitleMotionText->ReStartPosition();
+    buffInfoMotionText->ReStartPosition();
+    if (_haveRequestPerformMotion) {
+        PerformMotion();
+    }
+}
+
+void ChangePhraseBattleHandler::OnStartPhase() {
+    if (StartPhaseServerService::Response().IsError()) {
+        return;
+    }
+    if (IsActiveInHierarchy(Object())) {
+        PerformMotion();
+    } else {
+        _haveRequestPerformMotion = true;
+    }
+}
+
+void ChangePhraseBattleHandler::PerformMotion() {
+    _haveRequestPerformMotion = false;
+    const auto phase = Bus::DataOr<StartPhaseResponse>(EventName::Server::StartPhase);
+    // The server sends the damage as a factor, and the banner shows it as a percentage.
+    const float percentage = phase.damagePercent * 100;
+    phraseTitleMotionText->StartMotion(Format("Phase {0}", phase.phaseIndex), textColor);
+    buffInfoMotionText->StartMotion(Format("{0}% Damage", percentage), textColor);
+}
+
+void EndRoundResultPresenter::OnCreated() {
+    SetActive(banner, false);
+    Listen(EventName::Server::AttackBoss, [this] {
+        if (!HasHit()) {
+            return;
+        }
+        const double show = Delay(&DelayResponseCallbackConfig::showCardWin);
+        After(show, &EndRoundResultPresenter::Present);
+        After(show + Delay(&DelayResponseCallbackConfig::hideCardWin), [this] { SetActive(banner, false); });
+    });
+}
+
+void EndRoundResultPresenter::Present() {
+    const AttackBossResponse& round = AttackBossServerService::Response().data;
+    const bool isDraw = AttackBossResponseUtils::IsRoundDraw(round);
+    const int card = AttackBossResponseUtils::GetCardWin(round);
+    statusText->SetText(isDraw ? "Draw Card" : "Win Card");
+    for (qsizetype slot = 0; slot < cardContents.size(); ++slot) {
+        SetActive(cardContents[slot], slot < (isDraw ? 2 : 1));
+    }
+    for (Picture* image : cardImages) {
+        image->SetSpriteName(cardConfig->GetCardSprite(card));
+    }
+    for (Label* number : cardNumbers) {
+        number->SetText(QString::number(card));
+    }
+    SetActive(banner, true);
+}
+
+void LoseStreakBattleSetter::OnCreated() {
+    SetActive(marker, false);
+    Listen(EventName::Server::StartGame, [this] { SetActive(marker, false); });
+    Listen(EventName::PlayerEvent::LoseTurnBattle, &LoseStreakBattleSetter::Refresh);
+}
+
+void LoseStreakBattleSetter::Refresh() {
+    const auto streak = Bus::DataOr<PlayerLoseStreakInfo>(EventName::PlayerEvent::LoseTurnBattle);
+    SetActive(marker, streak.LoseStreak > 0 && streak.Address == PlayerOf(owner).id);
+}
+
+void LoseStreakText::OnCreated() {
+    Listen(EventName::PlayerEvent::LoseTurnBattle, &LoseStreakText::Refresh);
+    Listen(EventName::Server::StartGame, [this] { text->SetText(defaultString); });
+    Refresh();
+}
+
+void LoseStreakText::Refresh() {
+    const int streak = AttackBossServerService::LoseStreak().LoseStreak;
+    const bool shows = streak > 0 && streak >= fromStreak;
+    text->SetText(shows ? Format(formatString, streak) : defaultString);
+}
+
+void SameBossElementBuffPanel::OnCreated() {
+    Listen(EventName::Server::StartGame, &SameBossElementBuffPanel::Refresh);
+}
+
+void SameBossElementBuffPanel::Refresh() {
+    if (!HasBattle() || NetworkService::IsNotLogged()) {
+        return;
+    }
+    const auto main = HeroResponseUtils::GetMainHero(PlayerOf(owner).selectedHeros);
+    const int boss = StartGameServerService::Data().boss.faction;
+    const bool isSame = main && static_cast<int>(HeroResponseUtils::GetElement(*main)) == boss;
+    SetActive(contentParent, isSame);
+    const ElementBuffConfig* buffs = GameManager::Instance()->elementBuffConfig;
+    buffText->SetText(Format(textFormat, buffs ? buffs->sameBossElement : 0.0F));
+}
+
+void BossElementImage::OnCreated() {
+    Listen(EventName::Server::StartGame, &BossElementImage::Refresh);
+}
+
+void BossElementImage::Refresh() {
+    if (HasBattle()) {
+        image->SetSprite(artConfig->GetSprite(static_cast<HeroElement>(StartGameServerService::Data().boss.faction)));
+    }
+}
+
+void BattlePlayerAddressText::OnCreated() {
+    Listen(EventName::Server::StartGame, &BattlePlayerAddressText::Refresh);
+}
+
+void BattlePlayerAddressText::Refresh() {
+    if (HasBattle()) {
+        text->SetText(formatConfig->FormattedAddress(PlayerOf(owner).id));
+    }
+}
+
+void BattlePlayerNationImage::OnCreated() {
+    Listen(EventName::Server::StartGame, &BattlePlayerNationImage::Refresh);
+}
+
+void BattlePlayerNationImage::Refresh() {
+    if (HasBattle()) {
+        image->SetText(nationConfig->GetNation(PlayerOf(owner).nation).art);
+    }
+}
+
+void BattleSubHeroAvatars::OnCreated() {
+    Listen(EventName::Server::StartGame, &BattleSubHeroAvatars::Refresh);
+}
+
+void BattleSubHeroAvatars::Refresh() {
+    if (!HasBattle()) {
+        return;
+    }
+    const HeroList team = PlayerOf(owner).selectedHeros;
+    if (mainAvatar) {
+        mainAvatar->UpdateView(team.value(0));
+    }
+    const HeroList supports = HeroResponseUtils::GetSubHeroes(team);
+    for (qsizetype slot = 0; slot < avatars.size(); ++slot) {
+        SetActive(avatars[slot]->Object(), slot < supports.size());
+        if (slot < supports.size()) {
+            avatars[slot]->UpdateView(supports[slot]);
+        }
+    }
+}
+
+void MutualHeroesPlayerBattleText::OnEnabled() {
+    const float buff = MutualCalculator::CalculatePercentSubHeroTotal(PlayerOf(owner).selectedHeros);
+    buffText->SetText(Format(textFormat, buff));
+    if (isDisableOnZeroValue && buff == 0) {
+        SetActive(Object(), false);
+    }
+}
+
+void DoEventsBasedOnBattleMode::OnEnabled() {
+    const auto mode = Bus::DataOr(EventName::Client::Battle::BattleMode, BattleMode::None);
+    if (mode == BattleMode::None || EndGameServerService::Response().IsError()) {
+        return;
+    }
+    if (mode != BattleMode::PvP) {
+        emit onPvEMode();
+    } else if (EndGameServerService::Data().IsOpinionQuitPvp()) {
+        emit onPvPDisconnectMode();
+    } else {
+        emit onPvPMode();
+    }
+}
+
+void SetBattleModeButton::OnCreated() {
+    On(Own<Button>(), &Button::clicked, [this] { Bus::Emit(EventName::Client::Battle::BattleMode, battleMode); });
+}
+
+void BattleEventActivator::OnCreated() {
+    Listen(EventName::Server::StartGame, [this] { SetActive(Object(), enableWhenStartGame); });
+    Listen(EventName::Server::EndGame, [this] { SetActive(Object(), enableWhenEndGame); });
+}
+
+void BattleWindowHandler::OnCreated() {
+    Listen(EventName::Server::EndGame, &BattleWindowHandler::CloseOpened);
+}
+
+void BattleWindowHandler::OnEnabled() {
+    for (QQuickItem* object : objects) {
+        SetActive(object, !isActive);
+    }
+    _opening.Stop();
+    _opening = After(time, [this] {
+        UIRequestExtension::SendRequest(uiRequests);
+        for (QQuickItem* object : objects) {
+            SetActive(object, isActive);
+        }
+    });
+}
+
+void BattleWindowHandler::CloseOpened() {
+    _opening.Stop();
+    for (const UIRequestAsset* request : uiRequests) {
+        if (request->action == UIAction::Open) {
+            UIRequest{UIAction::Close, request->uiId, request->haveAnimation, {}}.SendRequest();
+        }
+    }
+}
+
+KAVO_REGISTER(BattleBossHealthBar, BattleAttackBossDamageText, BattlePlayerDamageText, BattleTimeLineFieldTextsViewer,
+              MotionText, ChangePhraseBattleHandler, EndRoundResultPresenter, LoseStreakBattleSetter, LoseStreakText,
+              SameBossElementBuffPanel, BossElementImage, BattlePlayerAddressText, BattlePlayerNationImage,
+              BattleSubHeroAvatars, MutualHeroesPlayerBattleText, DoEventsBasedOnBattleMode, SetBattleModeButton,
+              BattleEventActivator, BattleWindowHandler)
+
+} // namespace kavo
+
+#include "moc_HudWidgets.cpp"

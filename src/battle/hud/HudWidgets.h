@@ -1,0 +1,275 @@
+#pragma once
+
+#include "battle/BattleMode.h"
+#include "engine/animation/Rig.h"
+#include "engine/graphics/Label.h"
+#include "engine/graphics/Picture.h"
+#include "engine/widgets/Controls.h"
+#include "ui/flow/UIRequest.h"
+
+namespace kavo {
+
+class CardIndexConfig;
+class ElementArtSet;
+class HeroVisual;
+class NationConfig;
+class PlayerAddressFormatConfig;
+class ProcessBar;
+class VersatileText;
+
+/// The boss's health: its bar glides to each hit's result a moment after the hit is announced.
+class BattleBossHealthBar : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(ProcessBar, healthBar)
+    KAVO_REF(Label, text)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void Show(int health);
+
+    int _maxHealth = 0;
+    double _delayUpdateView = 0;
+};
+
+/// The damage of a hit, floating up from the boss; critical hits take their own look.
+class BattleAttackBossDamageText : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(VersatileText, damageText)
+    /// Design pixels, y downward.
+    KAVO_FIELD(QPointF, distance)
+    KAVO_FIELD(double, duration, 0.7)
+    KAVO_FIELD(QString, hitSound)
+    KAVO_FIELD(QString, criticalSound)
+
+private:
+    void OnCreated() override;
+    void Float();
+};
+
+/// One side's damage in this battle so far.
+class BattlePlayerDamageText : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(Owner, owner)
+    KAVO_REF(Label, damageText)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override { Refresh(); }
+    void Refresh();
+};
+
+/// The phase and turn counters.
+class BattleTimeLineFieldTextsViewer : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Label, phraseText)
+    KAVO_REF(Label, turnText)
+    KAVO_FIELD(int, unreasonableValue, -1)
+    KAVO_FIELD(QString, prefixFormatPhaseText, "Phase ")
+    KAVO_FIELD(QString, prefixFormatTurnText, "Turn ")
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void Show();
+
+    int _clientPhase = -1;
+    int _clientTurn = -1;
+};
+
+/// A text that sweeps across the screen by the clip of its rig, with a sound.
+class MotionText : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Label, motionText)
+    KAVO_REF(Timeline, motion)
+    KAVO_FIELD(QString, soundEffectWhenMotion)
+
+    void StartMotion(const QString& title, const QColor& color);
+    void ReStartPosition() { motion->Stop(); }
+};
+
+/// The banner that announces a phase and its damage; a phase announced while it was hidden shows when it opens.
+class ChangePhraseBattleHandler : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(MotionText, phraseTitleMotionText)
+    KAVO_REF(MotionText, buffInfoMotionText)
+    KAVO_FIELD(QColor, textColor, 0, 255, 255)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnStartPhase();
+    void PerformMotion();
+
+    bool _haveRequestPerformMotion = false;
+};
+
+/// "Win Card" with the winning card, or "Draw Card" with both, shown for a while after each hit.
+class EndRoundResultPresenter : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(CardIndexConfig, cardConfig)
+    KAVO_REF(Label, statusText)
+    KAVO_LIST(Picture, cardImages)
+    KAVO_LIST(Label, cardNumbers)
+    KAVO_LIST(QQuickItem, cardContents)
+    KAVO_REF(QQuickItem, banner)
+
+private:
+    void OnCreated() override;
+    void Present();
+};
+
+/// The marker of a side that keeps losing rounds.
+class LoseStreakBattleSetter : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(Owner, owner)
+    KAVO_REF(QQuickItem, marker)
+
+private:
+    void OnCreated() override;
+    void Refresh();
+};
+
+/// How many rounds in a row have been lost, or the buff that three of them give; each battle starts at the default.
+class LoseStreakText : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Label, text)
+    KAVO_FIELD(QString, defaultString, "0")
+    KAVO_FIELD(QString, formatString, "Losing streak(s) : {0}")
+    /// Below this streak the default shows; 0 shows the count from the first lost round.
+    KAVO_FIELD(int, fromStreak)
+
+    static constexpr int BuffEffectIndex = 3;
+
+private:
+    void OnCreated() override;
+    void Refresh();
+};
+
+/// The buff of a main hero of the boss's element, shown only when it applies.
+class SameBossElementBuffPanel : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(Owner, owner)
+    KAVO_REF(QQuickItem, contentParent)
+    KAVO_REF(Label, buffText)
+    KAVO_FIELD(QString, textFormat, "+{0:P0}")
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override { Refresh(); }
+    void Refresh();
+};
+
+/// The boss's element.
+class BossElementImage : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Picture, image)
+    KAVO_REF(ElementArtSet, artConfig)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override { Refresh(); }
+    void Refresh();
+};
+
+/// A side's address, shortened.
+class BattlePlayerAddressText : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(Owner, owner)
+    KAVO_REF(Label, text)
+    KAVO_REF(PlayerAddressFormatConfig, formatConfig)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override { Refresh(); }
+    void Refresh();
+};
+
+/// A side's nation, as its flag.
+class BattlePlayerNationImage : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(Owner, owner)
+    KAVO_REF(Label, image)
+    KAVO_REF(NationConfig, nationConfig)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override { Refresh(); }
+    void Refresh();
+};
+
+/// A side's main hero and supports, as portraits.
+class BattleSubHeroAvatars : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(Owner, owner)
+    KAVO_OPTIONAL_REF(HeroVisual, mainAvatar)
+    KAVO_LIST(HeroVisual, avatars)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override { Refresh(); }
+    void Refresh();
+};
+
+/// A side's support buff; hidden at 0 when so set.
+class MutualHeroesPlayerBattleText : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(Owner, owner)
+    KAVO_REF(Label, buffText)
+    KAVO_FIELD(QString, textFormat, "+{0:P0}")
+    KAVO_FIELD(bool, isDisableOnZeroValue)
+
+private:
+    void OnEnabled() override;
+};
+
+/// Runs the actions of the mode that the result is read in.
+class DoEventsBasedOnBattleMode : public Component {
+    KAVO_COMPONENT
+
+signals:
+    void onPvEMode();
+    void onPvPMode();
+    void onPvPDisconnectMode();
+
+private:
+    void OnEnabled() override;
+};
+
+/// A button that chooses the battle mode.
+class SetBattleModeButton : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(BattleMode, battleMode, BattleMode::PvE)
+
+private:
+    void OnCreated() override;
+};
+
+/// Shows or hides its object when a battle starts and when it ends.
+class BattleEventActivator : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(bool, enableWhenStartGame)
+    KAVO_FIELD(bool, enableWhenEndGame)
+
+private:
+    void OnCreated() override;
+};
+
+/// Opens the battle's side screens a moment after the battle screen, and closes them at its end.
+class BattleWindowHandler : public Component {
+    KAVO_COMPONENT
+    KAVO_LIST(QQuickItem, objects)
+    KAVO_LIST(UIRequestAsset, uiRequests)
+    KAVO_FIELD(double, time)
+    KAVO_FIELD(bool, isActive, true)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override { CloseOpened(); }
+    void CloseOpened();
+
+    Job _opening;
+};
+
+} // namespace kavo

@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Layouts
+import Kavo
+
+// The battle as it runs: both sides, the boss's health, the phase, each round's result and hit, and the emotions.
+BaseScreen {
+    id: battle
+
+    ThemeChanger { theme: Themes.battle }
+    UIUser { targets: [UIId.PvpBattlePanel] }
+    // The two sides face each other for a moment before the first phase.
+    BattleWindowHandler { objects: [versus]; isActive: false; time: Look.battleIntroSeconds }
+
+    BattlePlayerPlate { objectName: "self"; x: Look.margin; y: Look.medium; owner: Owner.Self }
+    BattlePlayerPlate { objectName: "opponent"; x: battle.width - width - Look.margin; y: Look.medium; owner: Owner.Opponent }
+
+    ColumnLayout {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Look.medium }
+        width: 420
+        spacing: Look.tiny
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Look.gap
+
+            OutlinedText { id: phase; objectName: "phase"; fontSize: Look.hudText }
+            OutlinedText { id: turn; objectName: "turn"; fontSize: Look.hudText }
+            BattleTimeLineFieldTextsViewer { phraseText: phase; turnText: turn }
+        }
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: 56
+
+            Bar {
+                id: health
+                objectName: "boss health"
+                anchors { left: parent.left; leftMargin: 36; right: parent.right; verticalCenter: parent.verticalCenter }
+                height: 36
+                tone: "danger"
+
+                ProcessBar { id: healthProcess; currentValueBar: health.fill; durationTweenOnValueChange: Look.barSeconds }
+                BattleBossHealthBar { healthBar: healthProcess; text: health.label }
+            }
+            Plate {
+                width: 64
+                height: 64
+                anchors.verticalCenter: parent.verticalCenter
+                radius: width / 2
+                color: Look.paper
+
+                Icon { id: element; anchors.centerIn: parent; size: 44 }
+                BossElementImage { image: element; artConfig: BattleArt.bossElements }
+            }
+        }
+    }
+
+    // The damage of each hit floats up from the boss.
+    Item {
+        id: damage
+        objectName: "hit damage"
+        x: battle.width / 2 - 240
+        y: 150
+        width: 200
+        height: 140
+
+        Picture { id: critical; anchors.fill: parent; sprite: "battle/critical" }
+        Picture { anchors { fill: parent; margins: 14 } sprite: "fx/damage"; visible: !critical.visible }
+        OutlinedText { id: amount; anchors.centerIn: parent; fontSize: Look.screenTitleText }
+        VersatileText { id: floating; outputText: amount; icon: critical; normalDamageColor: Look.light; criticalDamageColor: Look.accentLight }
+        BattleAttackBossDamageText {
+            damageText: floating
+            distance: Qt.point(0, -60)
+            duration: 0.7
+            hitSound: "hit"
+            criticalSound: "critical"
+        }
+    }
+
+    // "Win Card" or "Draw Card", with the card that won or the two that tied.
+    Plate {
+        id: result
+        objectName: "round result"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
+        width: 300
+        height: 250
+        radius: Look.cardRadius
+        color: Look.paper
+
+        Heading { id: status; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Look.medium } fontSize: Look.titleText }
+        RowLayout {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Look.gap }
+            spacing: Look.gap
+
+            BattleCardFace { id: firstCard }
+            BattleCardFace { id: secondCard }
+        }
+        EndRoundResultPresenter {
+            cardConfig: BattleArt.cards
+            statusText: status
+            banner: result
+            cardImages: [firstCard.face, secondCard.face]
+            cardNumbers: [firstCard.number, secondCard.number]
+            cardContents: [firstCard, secondCard]
+        }
+    }
+
+    PhaseBanner { objectName: "phase banner"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 220 } }
+
+    // Emotions, beside the head of the side that sent them.
+    Item { id: selfBubble; x: 250; y: 250 }
+    Item { id: opponentBubble; x: battle.width - 250 - 176; y: 250 }
+    Item {
+        id: bubbles
+        anchors.fill: parent
+
+        EmotionPresenter {
+            selfConfig: PresentEmotionConfig { position: selfBubble }
+            opponentConfig: PresentEmotionConfig { position: opponentBubble; isFlipBackground: true; isFlipIcon: true }
+            emotionTemplate: EmotionBubble { objectName: "shown emotion" }
+            content: bubbles
+            sound: "emotion"
+        }
+    }
+    EmotionPanel {
+        id: emotions
+        objectName: "emotions"
+        anchors { right: chat.left; rightMargin: Look.gap; bottom: chat.bottom }
+        Node.active: false
+    }
+    IconButton {
+        id: chat
+        objectName: "chat"
+        anchors { right: parent.right; rightMargin: Look.margin; bottom: parent.bottom; bottomMargin: Look.margin + Look.touch + Look.gap }
+        icon: "icon/chat"
+
+        ChatButton {}
+        onClicked: emotions.Node.active = !emotions.Node.active
+    }
+
+    // Both sides before the first phase.
+    Item {
+        id: versus
+        objectName: "versus"
+        anchors.fill: parent
+
+        Picture { anchors.centerIn: parent; width: 240; height: 240; sprite: "battle/versus" }
+    }
+}

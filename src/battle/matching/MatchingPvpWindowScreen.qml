@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Layouts
+import Kavo
+
+// The search for an opponent: the player's card, the seconds it has taken, and the way out.
+BaseScreen {
+    id: window
+
+    ThemeChanger { theme: Themes.battle }
+    Rectangle { anchors.fill: parent; color: Look.scrim }
+
+    StartPvpGameHandler { selfInfoViewer: self.viewer; opponentInfoViewer: opponent.viewer }
+    MatchPvpScreenHandler { closeRequest: UIRequest { action: UIAction.Close; uiId: UIId.MatchingPvpWindow } }
+
+    OutlinedText {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Look.wide }
+        fontSize: Look.screenTitleText
+        text: "Finding an opponent"
+    }
+    RowLayout {
+        anchors.centerIn: parent
+        spacing: Look.wide
+
+        MatchCard { id: self; objectName: "self" }
+        Item {
+            Layout.preferredWidth: 240
+            Layout.preferredHeight: 240
+
+            Picture { id: glow; anchors.centerIn: parent; width: 256; height: 256; sprite: "fx/glow-violet" }
+            Picture { anchors.fill: parent; sprite: "battle/versus" }
+            Icon {
+                id: seeker
+                x: 100
+                y: 190
+                size: 40
+                sprite: "fx/sparkle"
+
+                CircularMotion { id: circling; radius: 90; speed: 2.4 }
+                CircularMotionActiveByFindPvpEventSetter { circularMotion: circling }
+            }
+        }
+        Item {
+            Layout.preferredWidth: 320
+            Layout.preferredHeight: 340
+
+            MatchCard { id: opponent; objectName: "opponent"; anchors.fill: parent }
+            Heading {
+                anchors.centerIn: parent
+                fontSize: Look.hugeText
+                color: Look.frame
+                text: "?"
+
+                ActiveBasedPlayPvpEvent { isActiveOnSuccess: true }
+                BattleEventActivator { enableWhenStartGame: false; enableWhenEndGame: false }
+            }
+        }
+    }
+    ColumnLayout {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Look.wide }
+        spacing: Look.gap
+
+        Pill { id: waited; objectName: "waited"; Layout.alignment: Qt.AlignHCenter; icon: "icon/hourglass"; FindCompetitorTimerText { text: waited.label } }
+        ActionButton {
+            objectName: "cancel search"
+            Layout.alignment: Qt.AlignHCenter
+            tone: "danger"
+            text: "Cancel"
+
+            CancelPvpButton {}
+        }
+    }
+}

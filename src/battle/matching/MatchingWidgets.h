@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/graphics/Label.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/Controls.h"
+#include "heroes/record/HeroResponse.h"
+#include "ui/flow/UIRequest.h"
+
+namespace kavo {
+
+class HeroVisual;
+class PlayerAddressFormatConfig;
+
+/// One player's card in the matching window: main hero, address and team power.
+class MatchPlayerInfoViewer : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(PlayerAddressFormatConfig, playerAddressFormatConfig)
+    KAVO_REF(HeroVisual, heroAvatar)
+    KAVO_REF(Label, playerAddressText)
+    KAVO_REF(Label, powerHeroTeamText)
+    KAVO_OPTIONAL_REF(QQuickItem, powerHeroTeam)
+
+    void ResetViewDefault();
+    void UpdateView(const HeroIds& selectedHeroIds, const QString& playerAddress, int heroTeamPower);
+
+private:
+    void ShowHero(const HeroIds& selectedHeroIds, const QString& playerAddress);
+};
+
+/// Fills the player's card when the search begins, and the opponent's when the battle is found.
+class StartPvpGameHandler : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(MatchPlayerInfoViewer, selfInfoViewer)
+    KAVO_REF(MatchPlayerInfoViewer, opponentInfoViewer)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void UpdateTeamPvpPower();
+    void UpdateSelfInfoViewer();
+    void OnStartGame();
+};
+
+/// The seconds spent searching.
+class FindCompetitorTimerText : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Label, text)
+    KAVO_FIELD(QString, textDefault, "00:00")
+    KAVO_FIELD(int, secondPerUpdate, 1)
+    KAVO_FIELD(int, timeSecondLimit, 30)
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override { StopCountTime(); }
+    void UpdateView();
+    void StartCountTime();
+    void StopCountTime();
+    void UpdateTime();
+    void OnCancelFindPvp();
+
+    int _startFindCompetitorTimer = 0;
+    Job _counting;
+};
+
+/// Calls the search off; it cannot once the battle is found.
+class CancelPvpButton : public Component {
+    KAVO_COMPONENT
+    KAVO_OPTIONAL_REF(Button, button)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    static void CancelPvpRequest();
+};
+
+/// Closes the matching window: a moment after the battle is found, after the search ends, or when it is refused.
+class MatchPvpScreenHandler : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(double, delayHideWhenStartGame, 2.0)
+    KAVO_FIELD(double, delayHideWhenOpinionDisconnect, 1.0)
+    KAVO_REF(UIRequestAsset, closeRequest)
+
+private:
+    void OnEnabled() override;
+    void Close();
+
+    bool _isStartGame = false;
+};
+
+/// Shows or hides its object by whether a search runs.
+class ActiveBasedPlayPvpEvent : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(bool, isActiveOnSuccess)
+    KAVO_FIELD(bool, isActiveOnCancel)
+
+private:
+    void OnCreated() override;
+    void OnPlayPvp();
+};
+
+/// Circles its object about where it stood, while a search runs.
+class CircularMotion : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(qreal, angle)
+    KAVO_FIELD(qreal, speed, 1)
+    KAVO_FIELD(qreal, radius, 5)
+    /// -1 clockwise on screen, 1 the other way.
+    KAVO_FIELD(int, directionMotion, -1)
+
+    void StartMotion() { _isActiveMotion = true; }
+    void StopMotion();
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override { _isActiveMotion = true; }
+    void Move();
+
+    QPointF _positionStart;
+    bool _isActiveMotion = true;
+};
+
+/// Starts and stops a circling decoration with the search.
+class CircularMotionActiveByFindPvpEventSetter : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(CircularMotion, circularMotion)
+    KAVO_FIELD(bool, isActiveMotionWhenPlayPvpEventOnLoad, true)
+    KAVO_FIELD(bool, isActiveMotionWhenCancelFindPvpEventOnLoad)
+
+private:
+    void OnEnabled() override;
+};
+
+} // namespace kavo

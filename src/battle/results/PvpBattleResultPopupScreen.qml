@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import Kavo
+
+// The scores of both sides, the flag of the result, and what the main hero learnt.
+BasePopup {
+    id: popup
+
+    title: "Battle result"
+    panelWidth: 760
+    closable: false
+
+    RowLayout {
+        spacing: Look.gap
+
+        Item {
+            Layout.preferredWidth: 120
+            Layout.preferredHeight: 170
+            Layout.alignment: Qt.AlignTop
+
+            Picture { id: flag; objectName: "flag"; anchors.fill: parent; sprite: "battle/flag-victory" }
+            BattleResultFlag { flagImage: flag; victory: "battle/flag-victory"; lose: "battle/flag-lose" }
+        }
+        ResultScorePanel { objectName: "own score"; owner: Owner.Self; name: "You" }
+        Heading { text: "VS"; color: Look.frame }
+        ResultScorePanel { objectName: "rival score"; owner: Owner.Opponent; name: "Rival" }
+    }
+    Well {
+        objectName: "experience"
+
+        RowLayout {
+            spacing: Look.gap
+
+            Plate {
+                Layout.preferredWidth: 64
+                Layout.preferredHeight: 64
+                radius: width / 2
+                color: Look.accent
+
+                Heading { id: level; anchors.centerIn: parent }
+            }
+            ColumnLayout {
+                spacing: Look.tiny
+
+                Caption { text: "Main hero" }
+                Bar { id: exp; Layout.fillWidth: true; tone: "violet" }
+            }
+            Heading { id: gained; color: Look.gain }
+        }
+        ProcessBar { id: expProcess; currentValueBar: exp.fill; valueText: exp.label; durationTweenOnValueChange: Look.barSeconds }
+        ExpHeroProgressPanel { expBar: expProcess; levelText: level; addScoreText: gained }
+    }
+    buttons: BattleLeaveButtons { screen: UIId.PvpBattleResultPopup; resultScreen: popup.ui }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+import Kavo
+
+// What the battle paid: a fragment, or PvP tickets, or Pebran for the damage and the last hit.
+BasePopup {
+    id: popup
+
+    title: "Rewards"
+    closable: false
+
+    Well {
+        objectName: "reward"
+        Layout.preferredHeight: 220
+
+        RewardTile { id: fragment; objectName: "fragment"; Layout.alignment: Qt.AlignHCenter; implicitWidth: 150; implicitHeight: 150 }
+        RewardTile { id: tickets; objectName: "tickets"; Layout.alignment: Qt.AlignHCenter; implicitWidth: 150; implicitHeight: 150 }
+        ColumnLayout {
+            id: tokens
+            spacing: Look.small
+
+            InfoRow { id: damage; objectName: "for damage"; name: "For damage"; icon: "icon/pebran" }
+            InfoRow { id: total; objectName: "total"; name: "Locked in the piggy bank"; icon: "icon/piggy" }
+        }
+        InfoRow { id: lastHit; objectName: "for the last hit"; name: "For the last hit"; icon: "icon/pebran" }
+        RewardBattleInfoPanel {
+            totalRewardText: total.label
+            damageRewardText: damage.label
+            lastHitRewardText: lastHit.label
+            itemFragment: fragment.fragmentView
+            pvpTicket: tickets.cell.ticketView
+            dropItemFragmentObjects: [fragment]
+            dropPvPTicketObjects: [tickets]
+            dropTokenObjects: [tokens]
+        }
+    }
+    ActionButton {
+        objectName: "scores"
+        Layout.alignment: Qt.AlignHCenter
+        text: "Scores"
+        icon: "icon/trophy"
+
+        Opens { screen: UIId.PvpBattleResultPopup }
+        Closes { screen: UIId.PvpBattleRewardPopup }
+    }
+    buttons: BattleLeaveButtons { screen: UIId.PvpBattleRewardPopup; resultScreen: popup.ui }
+}
