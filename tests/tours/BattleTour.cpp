@@ -19,8 +19,7 @@ protected:
     void PlayEveryRound(int lastRound = 10) {
         for (int round = 0; round < lastRound && !IsOpen(UIId::PvPResultStatus) && !IsOpen(UIId::PvPOpinionDisconnect);
              ++round) {
-            Until([] { return IsOpen(UIId::SelectCardPanel) || IsOpen(UIId::PvPResultStatus); }, 30,
-                             "a hand of cards");
+            Until([] { return IsOpen(UIId::SelectCardPanel) || IsOpen(UIId::PvPResultStatus); }, 30, "a hand of cards");
             if (!IsOpen(UIId::SelectCardPanel)) {
                 break;
             }
@@ -66,7 +65,7 @@ TEST_F(BattleTour, ABossIsBeatenThenLostToAndFoughtAgain) {
     EXPECT_EQ(EndGameServerService::GetClientData().GetResultBattle(), ResultBattle::Victory);
     player.Tap("continue");
     Until([] { return IsOpen(UIId::PvpBattleRewardPopup) || IsOpen(UIId::PvpBattleResultPopup); }, 5,
-                     "the reward or the scores");
+          "the reward or the scores");
     if (IsOpen(UIId::PvpBattleRewardPopup)) {
         player.Photograph("PvpBattleRewardPopup");
         player.Tap("scores");
@@ -83,8 +82,7 @@ TEST_F(BattleTour, ABossIsBeatenThenLostToAndFoughtAgain) {
     player.Photograph("PvPResultStatus-lose");
     EXPECT_EQ(EndGameServerService::GetClientData().GetResultBattle(), ResultBattle::Lose);
     player.Tap("continue");
-    Until([] { return IsOpen(UIId::PvpBattleResultPopup) || IsOpen(UIId::PvpBattleRewardPopup); }, 5,
-                     "the scores");
+    Until([] { return IsOpen(UIId::PvpBattleResultPopup) || IsOpen(UIId::PvpBattleRewardPopup); }, 5, "the scores");
     player.Tap("to hall");
     Until([] { return IsOpen(UIId::MainHallWindow); }, 5, "the hall");
     EXPECT_EQ(Balance(MoneyType::Pebran), box.Player("alice").pebran);

@@ -21,9 +21,9 @@ int Tickets() {
 
 /// An answer to a request for a battle, or the end of the link: either way the request is over.
 const QStringList& BattleAnswers() {
-    static const QStringList answers{EventName::Server::PlayPvp,        EventName::Server::StartGame,
-                                     EventName::Server::CancelPlayPvp,  EventName::Server::PlayPve + "_ERROR",
-                                     EventName::Server::Disconnect,     EventName::Server::Stopped,
+    static const QStringList answers{EventName::Server::PlayPvp,       EventName::Server::StartGame,
+                                     EventName::Server::CancelPlayPvp, EventName::Server::PlayPve + "_ERROR",
+                                     EventName::Server::Disconnect,    EventName::Server::Stopped,
                                      EventName::Server::Connect};
     return answers;
 }
@@ -67,7 +67,8 @@ void FightButtonEnableByPvpTicketBalance::OnCreated() {
 
 void FightButtonEnableByPvpTicketBalance::OnEnabled() {
     UpdateViewByTimeLimit();
-    for (const QString& event : {EventName::Inventory::Change, EventName::UI::Select<EnablePvpFight>(), Battle::PvpRoom}) {
+    for (const QString& event :
+         {EventName::Inventory::Change, EventName::UI::Select<EnablePvpFight>(), Battle::PvpRoom}) {
         ListenWhileEnabled(event, &FightButtonEnableByPvpTicketBalance::UpdateViewByTimeLimit);
     }
 }
@@ -152,10 +153,12 @@ void PvpErrorHandler::OnCreated() {
     Listen(EventName::Server::GetListHero, &PvpErrorHandler::OnUpdateHeroList);
     Listen(EventName::Server::StartGame, [this] { _isStartGame = true; });
     // It stays for the run, so each search starts it afresh.
-    Listen(EventName::Server::PlayPvp, [this] { _isStartGame = _isStartGame && PlayPvpServerService::Response().IsError(); });
+    Listen(EventName::Server::PlayPvp,
+           [this] { _isStartGame = _isStartGame && PlayPvpServerService::Response().IsError(); });
     Listen(Battle::NextPvpBattleByTicketError, &PvpErrorHandler::NextPvpBattleByTicketError);
-    Listen(Battle::NextPvpBattleInTimeLimitError,
-           [this] { ToastData{nextPvpBattleInTimeLimit, nextPvpBattleByTicketToastLevel}.Show(); });
+    Listen(Battle::NextPvpBattleInTimeLimitError, [this] {
+        ToastData{nextPvpBattleInTimeLimit, nextPvpBattleByTicketToastLevel}.Show();
+    });
 }
 
 void PvpErrorHandler::OnCancelGame() const {
@@ -195,8 +198,8 @@ void PvpErrorHandler::NextPvpBattleByTicketError() {
     After(ScreenOpenDelay, [this] { ToastData{nextPvpBattleByTicket, nextPvpBattleByTicketToastLevel}.Show(); });
 }
 
-KAVO_REGISTER(SelectRoomPanel, FightButtonEnableByPvpTicketBalance, PlayPvPButton, PlayPveButton,
-              PlayerGoldChestText, HideWhenArenaResponse, PvpErrorHandler)
+KAVO_REGISTER(SelectRoomPanel, FightButtonEnableByPvpTicketBalance, PlayPvPButton, PlayPveButton, PlayerGoldChestText,
+              HideWhenArenaResponse, PvpErrorHandler)
 
 } // namespace kavo
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/Label.h"
-#include "engine/scene/Component.h"
 #include "engine/graphics/Picture.h"
+#include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Controls.h"
 

@@ -35,7 +35,7 @@ bool HasHit() {
     return !AttackBossServerService::Response().IsError();
 }
 
-double Delay(float DelayResponseCallbackConfig::* step) {
+double Delay(float DelayResponseCallbackConfig::*step) {
     const DelayResponseCallbackConfig* delays = AttackBossServerService::DelayResponse();
     return delays ? delays->*step : 0.0;
 }

@@ -28,7 +28,8 @@ void MatchPlayerInfoViewer::ResetViewDefault() {
     SetActive(powerHeroTeam ? powerHeroTeam : powerHeroTeamText, false);
 }
 
-void MatchPlayerInfoViewer::UpdateView(const HeroIds& selectedHeroIds, const QString& playerAddress, int heroTeamPower) {
+void MatchPlayerInfoViewer::UpdateView(const HeroIds& selectedHeroIds, const QString& playerAddress,
+                                       int heroTeamPower) {
     ShowHero(selectedHeroIds, playerAddress);
     powerHeroTeamText->SetText(Format("{0:N0}", heroTeamPower));
     SetActive(powerHeroTeam ? powerHeroTeam : powerHeroTeamText, true);

@@ -33,9 +33,8 @@ std::optional<HeroResponse> OldMainHero() {
 /// After a battle with a delay of the scene's, once per end.
 template <class Handler>
 void AfterEachEnd(Component* owner, Handler handler) {
-    Bus::Subscribe(EventName::Server::EndGame, owner, [owner, handler] {
-        Scheduler::After(owner, EndGameServerService::DelayConfig(), handler);
-    });
+    Bus::Subscribe(EventName::Server::EndGame, owner,
+                   [owner, handler] { Scheduler::After(owner, EndGameServerService::DelayConfig(), handler); });
 }
 
 } // namespace

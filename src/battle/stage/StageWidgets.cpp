@@ -16,7 +16,7 @@ namespace {
 
 namespace Battle = EventName::ScreenEvent::Battle;
 
-double Delay(float DelayResponseCallbackConfig::* step) {
+double Delay(float DelayResponseCallbackConfig::*step) {
     const DelayResponseCallbackConfig* delays = AttackBossServerService::DelayResponse();
     return delays ? delays->*step : 0.0;
 }
@@ -28,9 +28,8 @@ qint64 MainHeroId(const StartGameResponse::PlayerInfo& player) {
 } // namespace
 
 void BossModel::OnEnabled() {
-    ListenWhileEnabled(Battle::BOSS_ANIMATION, [this] {
-        SetState(Bus::DataOr(Battle::BOSS_ANIMATION, ANIMATION_STATE_DEFAULT));
-    });
+    ListenWhileEnabled(Battle::BOSS_ANIMATION,
+                       [this] { SetState(Bus::DataOr(Battle::BOSS_ANIMATION, ANIMATION_STATE_DEFAULT)); });
     SetState(BossAnimationState::Idle);
 }
 
