@@ -132,7 +132,7 @@ TEST_F(BattleServicesTest, NoMainHeroMeansNoRequestAndTheServersOwnRefusal) {
     box.RefuseNext("PLAY_PVP", "Not enough PvP tickets");
     PlayPvpServerService::SendRequest(0);
     Settle();
-    EXPECT_THAT(ids, testing::Contains(UIId::MyTeamPopup));
+    EXPECT_THAT(ids, testing::Contains(UIId::SelectTeamWindow));
     EXPECT_THAT(ids, testing::Contains(UIId::InfoPopup));
     EXPECT_FALSE(IsWaitPanelUp());
 }
