@@ -32,6 +32,18 @@ BaseScreen {
                 zoom: 0.5
             }
             Plate {
+                id: tended
+                x: parent.width / 2 + 24
+                y: 128
+                width: 40
+                height: 40
+                radius: 20
+                color: Look.safeLight
+
+                DataActivateObjectView { coreView: farmTree.view; memberName: "TreeStatus"; currentObject: tended }
+                Icon { anchors.centerIn: parent; size: 30; sprite: "icon/team" }
+            }
+            Plate {
                 anchors { horizontalCenter: parent.horizontalCenter; top: farmTree.bottom; topMargin: -Look.small }
                 width: 124
                 height: 44
