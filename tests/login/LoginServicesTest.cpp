@@ -1,8 +1,10 @@
+#include "core/events/EventName.h"
 #include "engine/time/Clock.h"
 #include "login/account/GenNoneCodeServerService.h"
 #include "login/account/LoginByPasswordServerService.h"
 #include "login/account/LoginServerService.h"
 #include "login/account/SetPasswordServerService.h"
+#include "login/loading/LoadingPanelReporter.h"
 #include "net/config/LoadGameConfigServerService.h"
 #include "net/services/NetworkService.h"
 #include "support/OnlineTest.h"
@@ -39,6 +41,23 @@ TEST_F(LoginServicesTest, AWrongPasswordLogsOutAndLeavesTheBalances) {
     EXPECT_EQ(Me().inventory.GetMoney(MoneyType::Pebran), box.Player("alice").pebran);
     LoginServerService::SetUserName("nobody");
     EXPECT_FALSE(LoginServerService::IsBindingAccount());
+}
+
+TEST_F(LoginServicesTest, ASecondLoginBeforeTheLoadsEndCountsAfreshAndLoadsOnce) {
+    Connect();
+    Record({EventName::Client::LoadEssentialData});
+    QList<double> progress;
+    QObject::connect(LoadingPanelReporter::Instance(), &LoadingPanelReporter::OnLoading,
+                     [&](double share) { progress.append(share); });
+    for (int login = 0; login < 2; ++login) {
+        LoginByPasswordServerService::SendRequest(LoginByHashMasterPasswordRequest("alice", "secret"));
+    }
+    Settle();
+    Run(10);
+    EXPECT_EQ(box.Received("LOAD_GAME_CONFIG").size(), 2);
+    EXPECT_THAT(progress, testing::Each(testing::AnyOf(0.0, 0.25, 0.5, 0.75, 1.0))) << "four loads, counted afresh";
+    EXPECT_EQ(std::ranges::count(progress, 1.0), 1);
+    EXPECT_EQ(heard.size(), 1);
 }
 
 TEST_F(LoginServicesTest, TheWalletHandshakeLogsInOnceAlsoAfterARefusedSignature) {
