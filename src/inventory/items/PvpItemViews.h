@@ -25,4 +25,12 @@ class PvpKeyCoreView : public CoreView<PvpChest> {
     KAVO_COMPONENT
 };
 
+/// Shows its object for the chest that the last PvP battle earned: a gold one always, a silver one only when the
+/// opponent stayed to the end.
+class PvpKeyActiveSetter : public MemberOf<PvpKeyCoreView, PresenceMember> {
+    KAVO_COMPONENT
+
+    void UpdateView(const PvpChest& chest) override;
+};
+
 } // namespace kavo
