@@ -4,6 +4,7 @@
 #include "support/OnlineTest.h"
 #include "wallet/bridge/WithdrawCheckService.h"
 #include "wallet/piggybank/GetRewardHistoryAllServerService.h"
+#include "wallet/piggybank/RewardSourceViewers.h"
 #include "wallet/transactions/GetTransactionHistoryServerService.h"
 
 namespace kavo {
@@ -103,6 +104,25 @@ TEST_F(BankServicesTest, OnlySkippingAllBattlesWithoutErrorReloadsThePiggyBank) 
     EXPECT_TRUE(IsWaitPanelUp());
     Settle();
     EXPECT_FALSE(IsWaitPanelUp());
+}
+
+TEST_F(BankServicesTest, ADaysRewardsAreKeptUntilAnotherPlayerLogsIn) {
+    Launch();
+    Load(R"(Item {
+        Column {
+            id: days
+            ScrollList { RewardSourceAllViewer { rewardHistoryAllViewer: viewer; cellViewTemplate: LockRewardSourceCell {} } }
+        }
+        RewardHistoryAllViewer { id: viewer; contentParent: days; rowTemplate: LockRewardDayRow {} }
+    })");
+    LogIn("alice");
+    ViewRewardDateDetailClientService::Instance().EmitData({"08-03-2024", 0});
+    Settle();
+    const auto& sources = Find<RewardSourceAllViewer>();
+    EXPECT_EQ(sources.Cache().value("08-03-2024").size(), 3);
+
+    LogIn("bob");
+    EXPECT_THAT(sources.Cache(), testing::IsEmpty());
 }
 
 TEST_F(BankServicesTest, TransactionsAreKeptNewestFirstWithOddTimesLast) {
