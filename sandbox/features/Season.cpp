@@ -130,6 +130,13 @@ void PlaceOnLeaderboard(const Order& order) {
     order.world.season.rivals = rules::LeaderboardRows;
 }
 
+void GrantSeasonPrize(const Order& order) {
+    const int rank = order.Amount(0);
+    Require(rules::RateOfRank(rules::SeasonPrizes, rank) > 0, "that rank wins no prize");
+    const Season& season = order.world.season;
+    order.Player().seasonPrize = SeasonPrize{season.index - 1, rank, season.lastTicketsSpent, {}};
+}
+
 } // namespace
 
 void AddSeason(Routes& routes) {
@@ -138,7 +145,8 @@ void AddSeason(Routes& routes) {
                             {"BUY_PVP_TICKET", BuyPvpTickets}});
     routes.ticks.append(TurnSeason);
     routes.console.append({{"season-end [SECONDS]", "end the PvP season now, or that much later", EndSeason},
-                           {"rank RANK", "place the player among 500 rivals; 0 is absent", PlaceOnLeaderboard}});
+                           {"rank RANK", "place the player among 500 rivals; 0 is absent", PlaceOnLeaderboard},
+                           {"prize RANK", "owe the player last season's prize of that rank", GrantSeasonPrize}});
 }
 
 } // namespace kavo::sandbox

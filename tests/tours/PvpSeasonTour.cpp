@@ -126,8 +126,8 @@ TEST_F(PvpSeasonTour, TicketsAreBoughtOnlyWhenAffordableAndGranted) {
 }
 
 TEST_F(PvpSeasonTour, LastSeasonsPrizeIsClaimedOnce) {
-    box.Player("alice").seasonPrize = sandbox::SeasonPrize{.season = 6, .rank = 3, .poolTickets = 15800};
     SignIn();
+    Command("prize 3");
     player.Tap("Arena");
     player.WaitFor("Claim!");
     player.Photograph("PvpOverviewPopup-prize");

@@ -20,6 +20,24 @@ class PvpKeyQuantityText : public MemberOf<PvpKeyCoreView, TextMember> {
     void UpdateView(const PvpChest& chest) override { Show(chest.quantity); }
 };
 
+/// Shows its object for a chest that the battle just ended really gave: gold, or silver when nobody left.
+class PvpKeyActiveSetter : public MemberOf<PvpKeyCoreView, PresenceMember> {
+    KAVO_COMPONENT
+
+    void UpdateView(const PvpChest& chest) override;
+};
+
+/// Draws a chest by its quality.
+class PvpKeyChestImage : public MemberOf<PvpKeyCoreView, ImageMember> {
+    KAVO_COMPONENT
+    KAVO_FIELD(QString, goldSprite)
+    KAVO_FIELD(QString, silverSprite)
+
+    void UpdateView(const PvpChest& chest) override {
+        Show(chest.qualityChest == QualityChest::Gold ? goldSprite : silverSprite);
+    }
+};
+
 /// The player's PvP keys, after each opening and conversion.
 class PlayerPvpKeyText : public Component {
     KAVO_COMPONENT
