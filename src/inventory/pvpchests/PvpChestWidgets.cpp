@@ -45,13 +45,6 @@ int SumOf(const QList<OpenPvpChestResponse>& rows, int type) {
 
 } // namespace
 
-void PvpKeyActiveSetter::UpdateView(const PvpChest& chest) {
-    const auto& end = EndGameServerService::Response();
-    const bool isWon = !end.IsError() && (chest.qualityChest == QualityChest::Gold ||
-                                          (chest.qualityChest == QualityChest::Silver && !end.data.IsOpinionQuitPvp()));
-    Show(isWon ? activeWhenUpdateView : activeDefault);
-}
-
 void PlayerPvpKeyText::OnEnabled() {
     ListenWhileEnabled(EventName::Client::EventPvpKeyUpdate, &PlayerPvpKeyText::UpdateView);
     ListenWhileEnabled(EventName::Server::OpenPvpBoxRewardEarnKey, &PlayerPvpKeyText::UpdateView);
@@ -426,8 +419,8 @@ void PvpOpenChestRewardBattle::UpdateView() {
     pvpTotalRewardFrame->UpdateView(self.rewardPebran, materials);
 }
 
-KAVO_REGISTER(PvpRewardType, PvpRewardActiveState, PvpKeyTypeSetter, PvpKeyQuantityText, PvpKeyActiveSetter,
-              PvpKeyChestImage, PlayerPvpKeyText, OpenPvpChestButton, PvpChestRewardItem, PvpBoxByKeySimpleRewardPanel,
+KAVO_REGISTER(PvpRewardType, PvpRewardActiveState, PvpKeyTypeSetter, PvpKeyQuantityText, PvpKeyChestImage,
+              PlayerPvpKeyText, OpenPvpChestButton, PvpChestRewardItem, PvpBoxByKeySimpleRewardPanel,
               PvpBoxByKeyMultipleRewardPanel, OpenPvpChestInfoRateText, OpenPvpChestInfoValueText,
               ConvertPvpKeyRequestButton, ButtonByPvpKeySetter, ConvertPvpKeyRewardInfoPanel, PvpRewardChest,
               PvpOpenChestRewardBattle)

@@ -20,13 +20,6 @@ class PvpKeyQuantityText : public MemberOf<PvpKeyCoreView, TextMember> {
     void UpdateView(const PvpChest& chest) override { Show(chest.quantity); }
 };
 
-/// Shows its object for a chest that the battle just ended really gave: gold, or silver when nobody left.
-class PvpKeyActiveSetter : public MemberOf<PvpKeyCoreView, PresenceMember> {
-    KAVO_COMPONENT
-
-    void UpdateView(const PvpChest& chest) override;
-};
-
 /// Draws a chest by its quality.
 class PvpKeyChestImage : public MemberOf<PvpKeyCoreView, ImageMember> {
     KAVO_COMPONENT
