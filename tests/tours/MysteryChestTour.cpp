@@ -83,7 +83,7 @@ TEST_F(MysteryChestTour, TenChestsAreOpenedAtOnceAndTheirRewardsGrouped) {
     OpenShop();
     OpenChests("10 chests");
     player.Photograph("OpenMysteryChestPopup-ten", 3);
-    EXPECT_EQ(player.Reads("rewards"), "3,000 Pebran 1,100 VeKo x3 empty x6 land fragments");
+    EXPECT_EQ(player.Reads("rewards"), "3,000 Pebran 1,100 VeKo x3 empty x6 land");
     EXPECT_EQ(Balance("Pebran"), "5,000");
     EXPECT_EQ(Balance("VeKo"), "1,100");
     EXPECT_EQ(alice.pebran, 5000);
@@ -125,10 +125,10 @@ TEST_F(MysteryChestTour, LuckyPointsAreClaimedForALandFragmentThatCostsNoChest) 
     player.Tap("claim");
     player.WaitFor("Tap the chest to open it!");
     player.Tap("chest");
-    player.WaitFor("land fragments");
+    player.WaitFor("x1");
     player.Wait(1);
     player.Photograph("OpenMysteryChestPopup-claim", 3);
-    EXPECT_EQ(player.Reads("rewards"), "x1 land fragments");
+    EXPECT_EQ(player.Reads("rewards"), "x1 land");
     EXPECT_FALSE(player.Sees("History"));
     EXPECT_EQ(Balance("Pebran"), "250,000");
     EXPECT_EQ(alice.inventory.fragments[LandFragment], 37);

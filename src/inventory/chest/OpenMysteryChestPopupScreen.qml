@@ -47,7 +47,7 @@ BaseScreen {
 
                 FragmentItemImage { image: land.picture; artSet: ItemArt.fragments }
                 TokenCoreViewText { text: land.label; stringFormat: "x{0:N0}" }
-                OutlinedText { anchors.top: land.label.bottom; width: parent.width; align: Qt.AlignHCenter; fontSize: Look.captionText; text: "land fragments" }
+                OutlinedText { anchors.top: land.label.bottom; width: parent.width; align: Qt.AlignHCenter; fontSize: Look.captionText; text: "land" }
             }
         }
         Icon {
@@ -138,7 +138,7 @@ BaseScreen {
     }
     Item {
         id: stage
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -110 }
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -80 }
         width: 320
         height: 320
 
@@ -198,7 +198,6 @@ BaseScreen {
         ActionButton {
             id: again
             objectName: "open more"
-            x: 248 + Look.margin
             text: "Open more"
             tone: "primary"
 
@@ -209,7 +208,7 @@ BaseScreen {
         ActionButton {
             id: ok
             objectName: "done"
-            x: 2 * (248 + Look.margin)
+            x: again.x + 248 + Look.margin
             text: "OK"
             scale: 0
 
