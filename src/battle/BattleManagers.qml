@@ -19,7 +19,7 @@ Item {
                 UIRequest { action: UIAction.Switch; uiId: UIId.MatchingPvpWindow; haveAnimation: true }
             ]
             openInfoPopupRequest: Open { uiId: UIId.InfoPopup }
-            onNotSelectHeroPopupRequest: UIRequest { action: UIAction.Switch; uiId: UIId.SelectTeamWindow; haveAnimation: true }
+            onNotSelectHeroPopupRequest: Close { uiId: UIId.MatchingPvpWindow }
         }
         // A battle window that is still open from the last battle is closed, so that it starts afresh.
         startBattle: StartBattleScreenHandler {
@@ -71,6 +71,19 @@ Item {
         nextPvpBattleByTicket: "You need more PvP tickets for the next battle."
         nextPvpBattleInTimeLimit: "PvP fights are closed until the next season."
     }
+    // A battle without a team, of either mode, leads to the team screen.
+    BusListener {
+        eventName: "ERRORYetNotSelectHero"
+        onHeard: {
+            closeArena.send()
+            closeBattlePage.send()
+            chooseTeam.send()
+        }
+    }
+    Close { id: closeArena; uiId: UIId.ArenaNavigator }
+    Close { id: closeBattlePage; uiId: UIId.MyTeamPopup }
+    UIRequest { id: chooseTeam; action: UIAction.Switch; uiId: UIId.SelectTeamWindow; haveAnimation: true }
+
     // Refusals of the battle that no screen shows otherwise.
     RefusalToast { commands: ["PLAY_PVE", "SELECT_CARD", "CHAT_IN_GAME", "CANCEL_PLAY_PVP", "END_GAME"] }
 }

@@ -3,6 +3,8 @@
 #include "net/services/NetworkService.h"
 #include "support/TourTest.h"
 
+#include <QJsonArray>
+
 namespace kavo {
 namespace {
 
@@ -87,6 +89,136 @@ TEST_F(BattleTour, ABossIsBeatenThenLostToAndFoughtAgain) {
     Until([] { return IsOpen(UIId::MainHallWindow); }, 5, "the hall");
     EXPECT_EQ(Balance(MoneyType::Pebran), box.Player("alice").pebran);
     EXPECT_EQ(NetworkService::PlayerInfo().energyInfo->Current(), box.Player("alice").energy);
+}
+
+TEST_F(BattleTour, APlayerIsFoughtWithEmotionsBothWaysUntilTheyLeave) {
+    ScriptedPlayer& bob = AddRival();
+    bob.LogIn("bob");
+    bob.chooseCard = [](const QList<int>& hand) { return hand.first(); };
+    SignIn();
+    const int tickets = Balance(MoneyType::PvpTicket);
+    OpenArena();
+    bob.Send("PLAY_PVP", {{"numberTicket", 0}});
+    player.Tap("fight player");
+    Until([] { return IsOpen(UIId::SelectCardPanel); }, 30, "the first hand against bob");
+    EXPECT_EQ(StartGameServerService::BattleClientData().opponentData.id, box.Player("bob").address);
+    EXPECT_FALSE(IsOpen(UIId::MatchingPvpWindow));
+
+    player.Tap("chat");
+    player.Photograph("PvpBattleWindow-emotions");
+    player.Tap("emotion", 1);
+    bob.Send("CHAT_IN_GAME", {{"text", "good-game"}, {"player", box.Player("bob").address}});
+    player.Wait(0.4);
+    player.Photograph("PvpBattleWindow-chat", 0.1);
+    EXPECT_EQ(bob.Take("CHAT_IN_GAME").value("data")["text"], "laugh");
+    EXPECT_FALSE(player.CanTap("chat"));
+
+    player.Tap("card 5");
+    player.Tap("play card");
+    player.WaitFor("Win Card", 10);
+    bob.Leave();
+    Until([] { return IsOpen(UIId::PvPOpinionDisconnect); }, 10, "the notice that bob left");
+    player.Photograph("PvPOpinionDisconnect");
+    player.Tap("see result");
+    player.Photograph("PvPResultStatus-left");
+    EXPECT_EQ(EndGameServerService::GetClientData().GetResultBattle(), ResultBattle::Victory);
+    EXPECT_EQ(Balance(MoneyType::PvpTicket), box.Player("alice").tickets);
+    EXPECT_EQ(Balance(MoneyType::PvpTicket),
+              tickets + EndGameServerService::Data().GetSelfInfo().rewardNumberPVPTicket);
+}
+
+TEST_F(BattleTour, ASearchIsCalledOffAndAnotherFindsNobody) {
+    SignIn();
+    Command("stand-in off");
+    OpenArena();
+    player.Tap("fight player");
+    Until([] { return IsOpen(UIId::MatchingPvpWindow); }, 5, "the search");
+    player.Wait(3);
+    player.Photograph("MatchingPvpWindow");
+    EXPECT_EQ(player.Reads("waited"), "00:04");
+    player.Tap("cancel search");
+    player.WaitFor("Boss battle");
+    EXPECT_FALSE(IsOpen(UIId::MatchingPvpWindow));
+
+    player.Tap("fight player");
+    Until([] { return IsOpen(UIId::MatchingPvpWindow); }, 5, "the second search");
+    player.WaitFor("No opponent was found", 40);
+    player.WaitFor("Boss battle");
+    EXPECT_FALSE(IsOpen(UIId::MatchingPvpWindow));
+    EXPECT_EQ(Balance(MoneyType::PvpTicket), box.Player("alice").tickets);
+}
+
+TEST_F(BattleTour, NoEnergyAndNoTeamFightNoBattle) {
+    sandbox::Account& alice = box.Player("alice");
+    alice.energy = 0;
+    alice.pvpTeam.clear();
+    SignIn();
+    OpenArena();
+    player.Tap("fight boss");
+    player.WaitFor("Not enough energy");
+    player.Photograph("MyTeamPopup-no-energy");
+    EXPECT_FALSE(IsOpen(UIId::PvpBattleWindow));
+    EXPECT_FALSE(IsWaitPanelUp());
+
+    player.Tap("fight player");
+    Until([] { return IsOpen(UIId::SelectTeamWindow); }, 5, "the team screen");
+    player.Photograph("SelectTeamWindow-no-team");
+    EXPECT_FALSE(IsOpen(UIId::ArenaNavigator));
+    EXPECT_FALSE(IsOpen(UIId::MatchingPvpWindow));
+    EXPECT_FALSE(IsWaitPanelUp());
+}
+
+TEST_F(BattleTour, ADrawnRoundAMissedRoundAndALostLink) {
+    SignIn();
+    box.State().arena.next.rivalCards = {sandbox::BattlePlan::SameCard};
+    OpenArena();
+    player.Tap("fight boss");
+    Until([] { return IsOpen(UIId::SelectCardPanel); }, 30, "the first hand");
+    player.Tap("card 2");
+    player.Tap("play card");
+    player.WaitFor("Draw Card", 10);
+    player.Photograph("PvpBattleWindow-draw", 0.1);
+
+    Until([] { return IsOpen(UIId::SelectCardPanel); }, 30, "the second hand");
+    Until([] { return !IsOpen(UIId::SelectCardPanel); }, 30, "the round's end without a card");
+    player.WaitFor("Win Card", 10);
+    player.Photograph("PvpBattleWindow-missed", 0.1);
+    EXPECT_TRUE(player.Reads("losing streak").contains("Lost 1 in a row"));
+
+    Until([] { return IsOpen(UIId::SelectCardPanel); }, 30, "the third hand");
+    Command("drop");
+    Until([] { return IsOpen(UIId::DisconnectPopup); }, 10, "the notice of the lost link");
+    player.Photograph("DisconnectPopup-battle");
+    EXPECT_FALSE(IsWaitPanelUp());
+}
+
+TEST_F(BattleTour, EveryBossTakesTheStageAndAShotFliesAtIt) {
+    box.Player("alice").energy = 100;
+    SignIn();
+    const QStringList bosses{"Ember", "Smoke", "Tornado", "Trash", "Virus"};
+    for (int boss = 1; boss <= 5; ++boss) {
+        Command(QString("battle win %1").arg(boss));
+        if (boss == 1) {
+            OpenArena();
+            player.Tap("fight boss");
+        } else {
+            player.Tap("continue");
+            Until([] { return IsOpen(UIId::PvpBattleRewardPopup) || IsOpen(UIId::PvpBattleResultPopup); }, 5,
+                  "the reward or the scores");
+            player.Tap("next battle");
+        }
+        Until([] { return IsOpen(UIId::SelectCardPanel); }, 30, "the first hand");
+        player.Photograph("Boss-" + bosses[boss - 1]);
+        player.Tap("card 5");
+        player.Tap("play card");
+        if (boss == 1) {
+            player.WaitFor("Win Card", 10);
+            player.Wait(0.6);
+            player.Photograph("PvpBattleWindow-hit", 0);
+        }
+        PlayEveryRound();
+        AwaitResult();
+    }
 }
 
 } // namespace

@@ -59,7 +59,7 @@ void SelectCardPanel::OnStartRound() {
 }
 
 void SelectCardPanel::ResetCardSelection() {
-    Bus::Emit(EventName::Select::BattleCard);
+    Bus::Emit(EventName::Select::BattleCard, std::any());
 }
 
 void SelectCardPanel::ReloadCards(const QList<int>& numbers) {

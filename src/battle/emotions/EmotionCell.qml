@@ -5,6 +5,8 @@ import Kavo
 TapButton {
     id: cell
 
+    objectName: "emotion"
+
     implicitWidth: 96
     implicitHeight: 96
     minimumTouchSize: Look.touch

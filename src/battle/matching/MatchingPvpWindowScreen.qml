@@ -10,7 +10,14 @@ BaseScreen {
     Rectangle { anchors.fill: parent; color: Look.scrim }
 
     StartPvpGameHandler { selfInfoViewer: self.viewer; opponentInfoViewer: opponent.viewer }
-    MatchPvpScreenHandler { closeRequest: UIRequest { action: UIAction.Close; uiId: UIId.MatchingPvpWindow } }
+    MatchPvpScreenHandler {
+        closeRequest: UIRequest { action: UIAction.Close; uiId: UIId.MatchingPvpWindow }
+        leaveRequests: [
+            UIRequest { action: UIAction.Switch; uiId: UIId.MainHallWindow; haveAnimation: true },
+            UIRequest { action: UIAction.Open; uiId: UIId.ArenaNavigator },
+            UIRequest { action: UIAction.Open; uiId: UIId.MyTeamPopup; haveAnimation: true }
+        ]
+    }
 
     OutlinedText {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Look.wide }

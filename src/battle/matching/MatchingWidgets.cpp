@@ -158,14 +158,19 @@ void MatchPvpScreenHandler::OnEnabled() {
     // A search that is called off or that the server ends, and one that was refused, leave the window.
     ListenWhileEnabled(EventName::Server::CancelPlayPvp, [this] {
         if (!CancelPlayPvpServerService::Response().IsError()) {
-            Close();
+            Leave();
         }
     });
     ListenWhileEnabled(EventName::Server::PlayPvp, [this] {
         if (PlayPvpServerService::Response().IsError()) {
-            Close();
+            Leave();
         }
     });
+}
+
+void MatchPvpScreenHandler::Leave() {
+    Close();
+    UIRequestExtension::SendRequest(leaveRequests);
 }
 
 void MatchPvpScreenHandler::Close() {

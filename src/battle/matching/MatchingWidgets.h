@@ -79,10 +79,13 @@ class MatchPvpScreenHandler : public Component {
     KAVO_FIELD(double, delayHideWhenStartGame, 2.0)
     KAVO_FIELD(double, delayHideWhenOpinionDisconnect, 1.0)
     KAVO_REF(UIRequestAsset, closeRequest)
+    /// After a search that ended without a battle.
+    KAVO_LIST(UIRequestAsset, leaveRequests)
 
 private:
     void OnEnabled() override;
     void Close();
+    void Leave();
 
     bool _isStartGame = false;
 };
