@@ -178,6 +178,31 @@ TEST_F(LotteryTour, ThreeWinsInARowAreShownInTurnAndARepeatedNoticeOnce) {
     EXPECT_FALSE(IsOpen(UIId::WinLotteryPopup));
 }
 
+TEST_F(LotteryTour, AWinDuringABattleIsShownOnceTheBattleIsLeft) {
+    sandbox::Pacing& pacing = box.State().arena.pacing;
+    pacing = {.entrance = std::chrono::seconds(1),
+              .phase = std::chrono::seconds(1),
+              .round = std::chrono::seconds(2),
+              .reveal = std::chrono::milliseconds(300),
+              .attack = std::chrono::seconds(1)};
+    SignIn();
+    player.Tap("Arena");
+    player.Tap("Battle");
+    player.Tap("fight boss");
+    ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::PvpBattleWindow); }, 10));
+    Command("win 2");
+    ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::PvPResultStatus); }, 120));
+    EXPECT_FALSE(IsOpen(UIId::WinLotteryPopup));
+
+    player.Tap("continue");
+    player.Tap("to hall");
+    player.WaitFor("Second prize!");
+    player.Photograph("WinLotteryPopup-after-battle");
+    player.Tap("collect");
+    player.Wait(0.5);
+    EXPECT_FALSE(IsOpen(UIId::WinLotteryPopup));
+}
+
 /// A device in a zone, given as POSIX does: "XST+5" is five hours west of UTC.
 class LotteryCatchUpTour : public LotteryTour, public testing::WithParamInterface<const char*> {
 protected:

@@ -8,6 +8,8 @@ BaseScreen {
 
     ThemeChanger { theme: Themes.battle }
     UIUser { targets: [UIId.PvpBattlePanel] }
+    // Won lotteries are announced once the battle is left.
+    EventWhenChangeStageSetter { onShowCallback: acceptLottery(); onHideCallback: allowLottery() }
     // The two sides face each other for a moment before the first phase.
     BattleWindowHandler { objects: [versus]; isActive: false; time: Look.battleIntroSeconds }
 
