@@ -5,6 +5,7 @@
 #include "heroes/breeding/BreedingServices.h"
 #include "heroes/record/HeroConfigs.h"
 #include "heroes/roster/GetHeroListServerService.h"
+#include "heroes/roster/HeroSelection.h"
 #include "heroes/roster/SelectHeroClientService.h"
 #include "login/permissions/PermissionUseFeature.h"
 #include "net/config/LoadGameConfigServerService.h"
@@ -14,11 +15,11 @@ namespace kavo {
 namespace {
 
 HeroIds Parents() {
-    return Bus::DataOr<HeroIds>(EventName::PlayerEvent::BreedingHeroes);
+    return HeroSelection::Current(EventName::PlayerEvent::BreedingHeroes);
 }
 
 void PublishParents(const HeroIds& parents) {
-    Bus::Emit(EventName::PlayerEvent::BreedingHeroes, parents);
+    HeroSelection::Publish(EventName::PlayerEvent::BreedingHeroes, parents);
 }
 
 } // namespace
@@ -39,23 +40,14 @@ void BreedingHeroesSelector::Reset() const {
 }
 
 void BreedingHeroesSelector::OnSelectHero() const {
-    HeroIds parents = Parents();
-    if (const qsizetype slot = parents.indexOf(_noneHeroId); slot >= 0) {
-        parents[slot] = SelectHeroClientService::PickedId();
+    if (HeroIds parents = Parents();
+        HeroSelection::FillFirstEmpty(parents, _noneHeroId, SelectHeroClientService::PickedId())) {
         PublishParents(parents);
     }
 }
 
 void BreedingHeroesSelector::CheckSelection() const {
-    HeroIds parents = Parents();
-    bool replaced = false;
-    for (qint64& id : parents) {
-        if (!Roster().ContainHero(id)) {
-            replaced = replaced || id != _noneHeroId;
-            id = _noneHeroId;
-        }
-    }
-    if (replaced) {
+    if (HeroIds parents = Parents(); HeroSelection::DropMissing(parents, _noneHeroId)) {
         PublishParents(parents);
     }
 }
@@ -92,11 +84,8 @@ void AccuracyHeroBreedingFieldCommand::Execute() {
 
 void BreedingHeroEraser::OnCreated() {
     On(eraseButton, &Button::clicked, [this] {
-        HeroIds parents = Parents();
-        if (slotIndex >= 0 && slotIndex < parents.size()) {
-            parents[slotIndex] = BreedingConfig::Current().noneHeroId;
-            PublishParents(parents);
-        }
+        HeroSelection::EmptySlot(EventName::PlayerEvent::BreedingHeroes, slotIndex,
+                                 BreedingConfig::Current().noneHeroId);
     });
 }
 

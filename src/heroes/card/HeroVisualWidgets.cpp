@@ -1,6 +1,7 @@
 #include "heroes/card/HeroVisualWidgets.h"
 
 #include "core/utils/NumberUtils.h"
+#include "heroes/roster/HeroSelection.h"
 #include "heroes/roster/SelectHeroClientService.h"
 
 namespace kavo {
@@ -74,7 +75,7 @@ void HeroSelectionCards::OnEnabled() {
 }
 
 void HeroSelectionCards::Refresh() {
-    const HeroIds ids = Bus::DataOr<HeroIds>(selection);
+    const HeroIds ids = HeroSelection::Current(selection);
     for (qsizetype i = 0; i < heroVisuals.size(); ++i) {
         heroVisuals[i]->UpdateView(ids.value(i));
     }

@@ -4,6 +4,7 @@
 #include "heroes/fusion/FusionServices.h"
 #include "heroes/record/HeroConfigs.h"
 #include "heroes/roster/GetHeroListServerService.h"
+#include "heroes/roster/HeroSelection.h"
 #include "heroes/roster/SelectHeroClientService.h"
 #include "login/permissions/PermissionUseFeature.h"
 #include "net/config/LoadGameConfigServerService.h"
@@ -14,11 +15,11 @@ namespace kavo {
 namespace {
 
 HeroIds Pair() {
-    return Bus::DataOr<HeroIds>(EventName::PlayerEvent::FusionHeroes);
+    return HeroSelection::Current(EventName::PlayerEvent::FusionHeroes);
 }
 
 void PublishPair(const HeroIds& pair) {
-    Bus::Emit(EventName::PlayerEvent::FusionHeroes, pair);
+    HeroSelection::Publish(EventName::PlayerEvent::FusionHeroes, pair);
 }
 
 } // namespace
@@ -41,34 +42,22 @@ void FusionHeroesSelector::Reset() const {
 }
 
 void FusionHeroesSelector::OnSelectHero() const {
-    HeroIds pair = Pair();
-    if (const qsizetype slot = pair.indexOf(_nonHeroId); slot >= 0) {
-        pair[slot] = SelectHeroClientService::PickedId();
+    if (HeroIds pair = Pair(); HeroSelection::FillFirstEmpty(pair, _nonHeroId, SelectHeroClientService::PickedId())) {
         PublishPair(pair);
     }
 }
 
 void FusionHeroesSelector::CheckSelection() const {
-    HeroIds pair = Pair();
-    bool replaced = false;
-    for (qint64& id : pair) {
-        if (!Roster().ContainHero(id)) {
-            replaced = replaced || id != _nonHeroId;
-            id = _nonHeroId;
-        }
-    }
-    if (replaced) {
+    // A support without a main hero is dropped too.
+    if (HeroIds pair = Pair(); HeroSelection::DropMissing(pair, _nonHeroId)) {
         PublishPair(pair.value(0, _nonHeroId) == _nonHeroId ? _nonHeroList : pair);
     }
 }
 
 void FusionHeroSelectEraser::OnCreated() {
     On(eraseButton, &Button::clicked, [this] {
-        HeroIds pair = Pair();
-        if (slotIndex >= 0 && slotIndex < pair.size()) {
-            pair[slotIndex] = SelectHeroConfig::Current().nonHeroId;
-            PublishPair(pair);
-        }
+        HeroSelection::EmptySlot(EventName::PlayerEvent::FusionHeroes, slotIndex,
+                                 SelectHeroConfig::Current().nonHeroId);
     });
 }
 

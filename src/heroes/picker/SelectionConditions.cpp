@@ -3,24 +3,17 @@
 #include "core/startup/GameManager.h"
 #include "heroes/record/HeroConfigs.h"
 #include "heroes/roster/GetHeroListServerService.h"
+#include "heroes/roster/HeroSelection.h"
 #include "net/config/LoadGameConfigServerService.h"
 
 namespace kavo {
-namespace {
-
-HeroIds Selection(const QString& name) {
-    return Bus::DataOr<HeroIds>(name);
-}
-
-} // namespace
-
 bool IHeroSelectSlotInteractableCondition::CanInteractable(const HeroResponse& hero) const {
     return CanInteractable(hero, HeroResponseUtils::GetID(hero));
 }
 
 bool InteractableBasedHeroTeamCondition::CanInteractable(const HeroResponse& hero, qint64 /*id*/) const {
     const SelectHeroConfig& config = SelectHeroConfig::Current();
-    const HeroIds team = Selection(EventName::PlayerEvent::BattleHeroes);
+    const HeroIds team = HeroSelection::Current(EventName::PlayerEvent::BattleHeroes);
     return config.ValidIds(team).size() < config.standardBattleHeroCount &&
            hero.selectedIndex == TeamSlots::noneSelectedIndex;
 }
@@ -30,7 +23,7 @@ bool InteractableBasedBreedingCondition::CanInteractable(const HeroResponse& her
     if (!config) {
         return false;
     }
-    const HeroIds parents = Selection(EventName::PlayerEvent::BreedingHeroes);
+    const HeroIds parents = HeroSelection::Current(EventName::PlayerEvent::BreedingHeroes);
     return hero.breeding > NoneBreedingTime && hero.level >= config->minimumLevelRequire && !parents.contains(id) &&
            config->CountParents(parents) < config->heroesNumberRequire;
 }

@@ -24,7 +24,11 @@ void RestoreLevelsPrice::OnCreated() {
 }
 
 qint64 RestoreLevelsPrice::GetPrice(int restoreLevel) const {
-    qint64 level = _heroResponse.level;
+    return RestoreLevelsPriceOf(_heroResponse.level, restoreLevel);
+}
+
+qint64 RestoreLevelsPriceOf(int from, int restoreLevel) {
+    qint64 level = from;
     if (restoreLevel == level) {
         return 0;
     }

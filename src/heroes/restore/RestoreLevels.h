@@ -11,6 +11,8 @@ namespace kavo {
 
 /// How many of a hero's lost levels the slider's share stands for; halves go to the even neighbour.
 int RestoredLevels(const HeroResponse& hero, qreal share);
+/// The price of raising a hero from one level to another: each tier's levels, and the target's tier once more.
+qint64 RestoreLevelsPriceOf(int level, int restoreLevel);
 
 /// The price of the levels that the slider chooses, from the tiers of the game configuration.
 class RestoreLevelsPrice : public MemberOf<HeroVisual> {

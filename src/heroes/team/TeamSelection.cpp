@@ -1,6 +1,7 @@
 #include "heroes/team/TeamSelection.h"
 
 #include "heroes/record/HeroConfigs.h"
+#include "heroes/roster/HeroSelection.h"
 #include "heroes/roster/SelectHeroClientService.h"
 #include "heroes/team/MutualCalculator.h"
 #include "heroes/team/TeamServices.h"
@@ -11,11 +12,11 @@ namespace kavo {
 namespace {
 
 HeroIds CurrentTeam() {
-    return Bus::DataOr<HeroIds>(EventName::PlayerEvent::BattleHeroes);
+    return HeroSelection::Current(EventName::PlayerEvent::BattleHeroes);
 }
 
 void PublishTeam(const HeroIds& team) {
-    Bus::Emit(EventName::PlayerEvent::BattleHeroes, team);
+    HeroSelection::Publish(EventName::PlayerEvent::BattleHeroes, team);
 }
 
 } // namespace
@@ -134,11 +135,7 @@ void BattleHeroesSelectedIndexFiledModifier::Mirror() {
 }
 
 void BattleHeroSelectEraser::EraseSlot() {
-    HeroIds team = CurrentTeam();
-    if (slotIndex >= 0 && slotIndex < team.size()) {
-        team[slotIndex] = SelectHeroConfig::Current().nonHeroId;
-        PublishTeam(team);
-    }
+    HeroSelection::EmptySlot(EventName::PlayerEvent::BattleHeroes, slotIndex, SelectHeroConfig::Current().nonHeroId);
 }
 
 void ClearSelectedHeroTeamButton::OnCreated() {
