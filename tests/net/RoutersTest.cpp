@@ -1,8 +1,10 @@
+#include "core/events/EventName.h"
 #include "login/account/LoginServerService.h"
 #include "lottery/services/WinLotteryServerService.h"
 #include "net/routing/CommandNextServerResponseQueue.h"
 #include "net/routing/ServerNotices.h"
 #include "support/OnlineTest.h"
+#include "ui/flow/UIRequest.h"
 
 namespace kavo {
 namespace {
@@ -77,6 +79,45 @@ TEST_F(RoutersTest, WonLotteriesAreHeldUntilTheScreensAllowThemAndThenDeliveredI
     Receive(R"({"id":"WIN_LOTTERY","data":{"luckyNumber":3}})");
     EXPECT_THAT(heard, testing::ElementsAre("WIN_LOTTERY", "WIN_LOTTERY", "ShowWinner", "WIN_LOTTERY"));
     EXPECT_EQ(numbers, QList<qint64>({1, 2, 3}));
+}
+
+TEST_F(RoutersTest, AResultThatTheServerRefusedOpensNoScreen) {
+    Launch();
+    Load(R"(Item { UIFlowController {
+        flowConfig: UIFlowConfig {
+            requests: UIFlowRequests {
+                onBreedingSuccess: UIRequest { action: UIAction.Open; uiId: UIId.ReceiveHeroPopup }
+                onFusionSuccess: UIRequest { action: UIAction.Open; uiId: UIId.FusionResultWindow }
+                onConvertKeyPvp: UIRequest { action: UIAction.Open; uiId: UIId.InfoPopup }
+                onWinLottery: UIRequest { action: UIAction.Open; uiId: UIId.WinLotteryPopup }
+            }
+            infoDataPreset: InfoDataPreset {
+                openInfoPopup: UIRequest { action: UIAction.Open; uiId: UIId.InfoPopup }
+                loginSameAddress: InfoPopupPreset {}
+                empty: InfoPopupPreset {}
+            }
+        }
+    } })");
+    Bus::Emit("AllowLottery", true);
+    QList<UIId> opened;
+    Bus::Subscribe(EventName::UI::RequestScreen, nullptr, [&] {
+        if (const auto request = Bus::Data<UIRequest>(EventName::UI::RequestScreen)) {
+            opened.append(request->id);
+        }
+    });
+    const std::tuple<QByteArray, QByteArray, UIId> results[] = {
+        {"BREEDING_SUCCESS", "{}", UIId::ReceiveHeroPopup},
+        {"FUSION_SUCCESS", "{}", UIId::FusionResultWindow},
+        {"CONVERT_PVP_KEY_TO_REWARD", "[]", UIId::InfoPopup},
+        {"WIN_LOTTERY", R"({"luckyNumber":1})", UIId::WinLotteryPopup},
+    };
+    for (const auto& [command, data, screen] : results) {
+        opened.clear();
+        Receive(R"({"id":")" + command + R"(","error":"no"})");
+        EXPECT_FALSE(opened.contains(screen)) << command.toStdString();
+        Receive(R"({"id":")" + command + R"(","data":)" + data + "}");
+        EXPECT_EQ(opened.count(screen), 1) << command.toStdString();
+    }
 }
 
 TEST_F(RoutersTest, QueuedCommandsRunOnceBetweenTheEventAndItsErrors) {
