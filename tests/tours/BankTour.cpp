@@ -2,6 +2,7 @@
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "engine/widgets/InputField.h"
+#include "sandbox/model/LogRows.h"
 #include "support/TourTest.h"
 
 namespace kavo {
@@ -193,6 +194,11 @@ TEST_F(BankTour, ADepositArrivesByNoticeWithItsRowInTheHistory) {
 }
 
 TEST_F(BankTour, TheThreeLogsShowTheirRows) {
+    sandbox::Account& alice = box.Player("alice");
+    // A prize beyond what the game holds shows as the most it can.
+    QJsonObject jackpot = sandbox::LotteryRow(StartTime.addDays(-2), alice.address, 1, true, 0);
+    jackpot["rewardPBRToken"] = qint64{5'000'000'000};
+    alice.logs.lottery.append(jackpot);
     SignIn();
     player.Tap("Bank");
     player.Tap("History");
@@ -213,7 +219,8 @@ TEST_F(BankTour, TheThreeLogsShowTheirRows) {
     player.Tap("log");
     player.Tap("Lottery prizes");
     player.WaitFor("Daily");
-    EXPECT_EQ(player.Reads("lottery log"), Format("x2,400 Daily {0}", LogTime(3, 8, 12, 10)));
+    EXPECT_EQ(player.Reads("lottery log"), Format("Jackpot +2,147,483,647 Pebran {0} Daily +2,400 Pebran {1}",
+                                                  LogTime(3, 12, 9, 0), LogTime(3, 8, 12, 10)));
     player.Photograph("HistoryLogPopup-lottery");
 }
 
