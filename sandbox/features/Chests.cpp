@@ -111,9 +111,30 @@ QJsonValue ConvertKeys(const Call& call) {
     return UseKeys(call, call.Player().keys);
 }
 
+void QueueChest(const Order& order) {
+    static const QMap<QString, int> kinds{{"miss", rules::MissDrop},
+                                          {"veko", rules::VekoDrop},
+                                          {"pebran", rules::PebranDrop},
+                                          {"land", rules::LandFragment}};
+    const QString kind = order.words.value(0).toLower();
+    Require(kinds.contains(kind), "say miss, veko, pebran or land");
+    order.world.nextChests.append({kinds[kind], kind == "miss" ? 0 : order.Amount(1, 1), 1});
+}
+
+void SetLuckyPoints(const Order& order) {
+    order.Player().luckyPoints = order.Amount(0);
+}
+
+void SetChestLand(const Order& order) {
+    order.world.chestLandFragments = order.Amount(0);
+}
+
 } // namespace
 
 void AddChests(Routes& routes) {
+    routes.console.append({{"chest miss|veko|pebran|land [AMOUNT]", "fill the next mystery chest", QueueChest},
+                           {"lucky POINTS", "set the lucky points", SetLuckyPoints},
+                           {"chest-land COUNT", "set the land fragments left in the mystery chests", SetChestLand}});
     routes.commands.insert({{"LOAD_INVENTORY", LoadInventory},
                             {"GET_MYSTERY_CHEST_INFO", DescribeChest},
                             {"CALCULATE_MYSTERY_CHEST_RATE", ListChestRates},

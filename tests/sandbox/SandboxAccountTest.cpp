@@ -142,6 +142,19 @@ TEST_F(SandboxAccount, TheConsoleCausesWhatTheChainWould) {
     }
 }
 
+TEST_F(SandboxAccount, TheConsoleFillsTheMysteryChestsAndEmptiesThem) {
+    Run("chest land 5");
+    Run("chest miss");
+    Run("lucky 7");
+    const QJsonArray rows = alice.Get("OPEN_MYSTERY_CHEST", {{"numberChest", 2}}).toArray();
+    EXPECT_EQ(rows, QJsonArray({QJsonObject{{"type", "LAND_FRAGMENT"}, {"number", 5}},
+                                QJsonObject{{"type", "MISS"}, {"number", 0}}}));
+    EXPECT_EQ(account.luckyPoints, 8);
+    Run("chest-land 0");
+    EXPECT_EQ(alice.Ask("OPEN_MYSTERY_CHEST", {{"numberChest", 1}}).value("error"), "The chests are empty");
+    EXPECT_TRUE(box.Command("chest gold").startsWith("error"));
+}
+
 TEST_F(SandboxAccount, TheLeaderboardPlacesThePlayerAndANewSeasonPaysThatRank) {
     for (const int rank : {0, 1, 500, 8}) {
         Run("rank " + QString::number(rank));

@@ -135,7 +135,7 @@ TEST_F(InventoryTour, BoxesAreOpenedAndPacksUndoneWhenThePlayerCanAffordIt) {
 
 TEST_F(InventoryTour, APoorPlayerCanNeitherAssembleNorOpenNorPack) {
     sandbox::Account& carol = box.Player("carol");
-    carol.pebran = 500;
+    carol.pebran = 400;
     carol.inventory.fragments[sandbox::rules::LandFragment] = 5;
     SignIn("carol");
     player.Tap("bag");
@@ -150,7 +150,7 @@ TEST_F(InventoryTour, APoorPlayerCanNeitherAssembleNorOpenNorPack) {
     player.Wait(0.3);
     EXPECT_FALSE(player.CanTap("open box"));
     player.Tap("Land Fragment Pack");
-    EXPECT_TRUE(player.CanTap("unpack"));
+    EXPECT_FALSE(player.CanTap("unpack"));
     player.Photograph("BoxInventoryPopup-poor");
 }
 
