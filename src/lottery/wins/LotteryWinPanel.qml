@@ -85,7 +85,8 @@ Dialog {
                 Layout.preferredHeight: 190
 
                 Spotlight { anchors.centerIn: parent; icon: "fx/glow"; size: 190 }
-                Picture { id: medal; anchors.centerIn: parent }
+                // Medals are drawn small; the card of a win shows them large.
+                Picture { id: medal; anchors.centerIn: parent; scale: 2.2 }
                 Picture { id: band4; anchors.centerIn: parent; width: 150; height: 150; sprite: "lottery/ball-blue" }
                 Picture { id: band11; anchors.centerIn: parent; width: 150; height: 150; sprite: "lottery/ball-green" }
                 OutlinedText { id: place; objectName: "won rank"; anchors.centerIn: parent; fontSize: Look.hugeText }
