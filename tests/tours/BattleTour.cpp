@@ -213,7 +213,7 @@ TEST_F(BattleTour, EveryBossTakesTheStageAndAShotFliesAtIt) {
         player.Tap("play card");
         if (boss == 1) {
             player.WaitFor("Win Card", 10);
-            player.Wait(0.6);
+            player.Wait(0.95);
             player.Photograph("PvpBattleWindow-hit", 0);
         }
         PlayEveryRound();

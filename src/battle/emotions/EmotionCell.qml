@@ -7,11 +7,11 @@ TapButton {
 
     objectName: "emotion"
 
-    implicitWidth: 96
-    implicitHeight: 96
+    implicitWidth: Look.touch
+    implicitHeight: Look.touch
     minimumTouchSize: Look.touch
 
     Picture { id: background; anchors.fill: parent; sprite: "emotion/bubble-sticker" }
-    Picture { id: icon; anchors { fill: parent; margins: 14 } }
+    Picture { id: icon; anchors { fill: parent; margins: Look.medium } }
     EmotionCellView { button: cell; image: icon; background: background; artSet: BattleArt.emotions }
 }

@@ -13,10 +13,9 @@ Plate {
     GridLayout {
         id: grid
         anchors.centerIn: parent
-        columns: 7
+        columns: 5
         rowSpacing: Look.small
         columnSpacing: Look.small
-
-        EmotionInputPanel { content: grid; cellViewTemplate: Component { EmotionCell {} } artSet: BattleArt.emotions }
     }
+    EmotionInputPanel { content: grid; cellViewTemplate: Component { EmotionCell {} } artSet: BattleArt.emotions }
 }

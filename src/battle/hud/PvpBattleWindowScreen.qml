@@ -82,19 +82,19 @@ BaseScreen {
     Plate {
         id: result
         objectName: "round result"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
-        width: 300
-        height: 250
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 116 }
+        width: 260
+        height: 176
         radius: Look.cardRadius
         color: Look.paper
 
-        Heading { id: status; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Look.medium } fontSize: Look.titleText }
+        Heading { id: status; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Look.small } }
         RowLayout {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Look.gap }
-            spacing: Look.gap
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Look.small }
+            spacing: Look.small
 
-            BattleCardFace { id: firstCard }
-            BattleCardFace { id: secondCard }
+            Item { id: firstHolder; Layout.preferredWidth: 87; Layout.preferredHeight: 117; BattleCardFace { id: firstCard; anchors.centerIn: parent; scale: 0.75 } }
+            Item { id: secondHolder; Layout.preferredWidth: 87; Layout.preferredHeight: 117; BattleCardFace { id: secondCard; anchors.centerIn: parent; scale: 0.75 } }
         }
         EndRoundResultPresenter {
             cardConfig: BattleArt.cards
@@ -102,7 +102,7 @@ BaseScreen {
             banner: result
             cardImages: [firstCard.face, secondCard.face]
             cardNumbers: [firstCard.number, secondCard.number]
-            cardContents: [firstCard, secondCard]
+            cardContents: [firstHolder, secondHolder]
         }
     }
 
@@ -126,7 +126,7 @@ BaseScreen {
     EmotionPanel {
         id: emotions
         objectName: "emotions"
-        anchors { right: chat.left; rightMargin: Look.gap; bottom: chat.bottom }
+        anchors { right: parent.right; rightMargin: Look.margin; bottom: chat.top; bottomMargin: Look.gap }
         Node.active: false
     }
     IconButton {
