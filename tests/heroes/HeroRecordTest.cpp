@@ -17,6 +17,7 @@ TEST_F(HeroRecordTest, BodyPartsSpellTheIdAndTheIdSpellsThem) {
     EXPECT_EQ(GetElement(hero), HeroElement::Fire);
     EXPECT_EQ(BodyPartInfo(PartID::Face, "312251124121").ToString(), "131");
     EXPECT_EQ(BodyPartInfo(PartID::BackHand, "312251124121").ToString(), "412_1");
+    EXPECT_EQ(BodyPartInfo(PartID::Leg, "3122").ToString(), "500") << "no drawing has this key: the default is drawn";
 
     hero.bodyParts.append({.faction = 4, .skinId = 10});
     EXPECT_EQ(GetID(hero), 312251124121410);
