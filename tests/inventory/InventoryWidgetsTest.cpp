@@ -1,4 +1,5 @@
 #include "engine/widgets/RecyclingList.h"
+#include "inventory/chest/ChestStaging.h"
 #include "inventory/chest/MysteryChestWidgets.h"
 #include "inventory/lists/InventorySelection.h"
 #include "inventory/services/LuckyPointServices.h"
@@ -175,6 +176,50 @@ TEST_F(InventoryWidgetsTest, ARefusedClaimShowsNothingAndAGoodOneIsNotChargedAsA
     EXPECT_EQ(OpenMysteryChestServerService::Soft(),
               QList<OpenMysteryChestResponse>({{1, RewardMysteryType::LAND_FRAGMENT}}));
     EXPECT_EQ(NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::Pebran), pebran);
+}
+
+TEST_F(InventoryWidgetsTest, ATapOpensTheChestAndTheLightsComeOnASecondAfterItOpens) {
+    Launch();
+    Load(R"(Item {
+        PressMysteryChest {
+            chestButton: tap
+            lid: lid
+            chest: body
+            chestOpened: opened
+            chestClose: closed
+            block: block
+            clickButtonConfig: Effects.click
+            fadeConfig: Effects.chestReveal
+        }
+        EnableHoverMysteryChest { chest: closed }
+        Item {
+            id: closed
+            objectName: "closed"
+            HoverMysteryChest { lid: lid; chest: body; hoverButtonConfig: Effects.hover; area: tap }
+            Picture { id: body }
+            Picture { id: lid }
+        }
+        Picture { id: opened; objectName: "opened" }
+        Button { id: tap }
+        PointerArea { id: block; objectName: "block" }
+    })");
+    Record({EventName::Server::PressMysteryChest, EventName::Server::MysteryChestDecor});
+    auto& tap = Find<Button>();
+    auto& hover = Find<HoverMysteryChest>();
+    EXPECT_FALSE(IsShown("block"));
+    emit tap.pointerDown({});
+    emit tap.pointerUp();
+    emit tap.clicked();
+    EXPECT_TRUE(IsShown("block"));
+    EXPECT_FALSE(hover.IsEnabled());
+    ASSERT_TRUE(RunUntil([this] { return !IsShown("closed"); }, 3));
+    EXPECT_TRUE(IsShown("opened"));
+    Run(0.9);
+    EXPECT_THAT(heard, ElementsAre(EventName::Server::PressMysteryChest));
+    EXPECT_FALSE(hover.IsEnabled());
+    Run(0.2);
+    EXPECT_THAT(heard, ElementsAre(EventName::Server::PressMysteryChest, EventName::Server::MysteryChestDecor));
+    EXPECT_TRUE(hover.IsEnabled());
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(InventoryTour, EveryTabShowsWhatThePlayerOwnsAndPicksTheFirstOfIt) {
     EXPECT_TRUE(player.Sees("Exp Card Fragment Box"));
     EXPECT_FALSE(player.Sees("Packs"));
     player.Tap("Land Fragment Pack");
-    EXPECT_TRUE(player.Sees("Unpacking costs"));
+    EXPECT_EQ(player.Reads("pack price"), "To unpack 500 2");
     EXPECT_EQ(player.Reads("packs held"), "Packs x10");
     EXPECT_TRUE(player.CanTap("unpack"));
     player.Photograph("BoxInventoryPopup-pack");

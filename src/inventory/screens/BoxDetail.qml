@@ -68,25 +68,34 @@ InventoryDetailWell {
 
             BoxItemDescriptionText {}
         }
+        InfoRow { id: held; objectName: "packs held"; name: "Packs"; BoxItemActiveByTypeSetter { boxItemType: BoxItemType.Pack } BoxItemQuantityText { text: held.label; textFormat: "x{0:N0}" } }
         ColumnLayout {
+            objectName: "box price"
             spacing: Look.tiny
 
             BoxItemActiveByTypeSetter { boxItemType: BoxItemType.Box }
 
-            Caption { text: "Opening it costs" }
-            InfoRow { id: boxPebran; name: "Pebran"; icon: "icon/pebran"; BoxItemTokenText { text: boxPebran.label; boxItemType: BoxItemType.Box; moneyType: BoxItemMoneyType.Pebran; formatString: "{0:N0}" } }
-            InfoRow { id: boxKavo; name: "Kavo"; icon: "icon/kavo"; BoxItemTokenText { text: boxKavo.label; boxItemType: BoxItemType.Box; moneyType: BoxItemMoneyType.Kavo; formatString: "{0:N0}" } }
+            Caption { text: "To open" }
+            RowLayout {
+                spacing: Look.gap
+
+                Amount { id: boxPebran; icon: "icon/pebran"; BoxItemTokenText { text: boxPebran.label; boxItemType: BoxItemType.Box; formatString: "{0:N0}" } }
+                Amount { id: boxKavo; icon: "icon/kavo"; BoxItemTokenText { text: boxKavo.label; boxItemType: BoxItemType.Box; moneyType: BoxItemMoneyType.Kavo; formatString: "{0:N0}" } }
+            }
         }
         ColumnLayout {
+            objectName: "pack price"
             spacing: Look.tiny
 
             BoxItemActiveByTypeSetter { boxItemType: BoxItemType.Pack }
 
-            InfoRow { id: held; objectName: "packs held"; name: "Packs"; BoxItemQuantityText { text: held.label; textFormat: "x{0:N0}" } }
+            Caption { text: "To unpack" }
+            RowLayout {
+                spacing: Look.gap
 
-            Caption { text: "Unpacking costs" }
-            InfoRow { id: packPebran; name: "Pebran"; icon: "icon/pebran"; BoxItemTokenText { text: packPebran.label; boxItemType: BoxItemType.Pack; moneyType: BoxItemMoneyType.Pebran; formatString: "{0:N0}" } }
-            InfoRow { id: packKavo; name: "Kavo"; icon: "icon/kavo"; BoxItemTokenText { text: packKavo.label; boxItemType: BoxItemType.Pack; moneyType: BoxItemMoneyType.Kavo; formatString: "{0:N0}" } }
+                Amount { id: packPebran; icon: "icon/pebran"; BoxItemTokenText { text: packPebran.label; boxItemType: BoxItemType.Pack; formatString: "{0:N0}" } }
+                Amount { id: packKavo; icon: "icon/kavo"; BoxItemTokenText { text: packKavo.label; boxItemType: BoxItemType.Pack; moneyType: BoxItemMoneyType.Kavo; formatString: "{0:N0}" } }
+            }
         }
         Item { Layout.fillHeight: true }
     }
