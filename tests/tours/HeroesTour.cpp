@@ -52,6 +52,7 @@ TEST_F(HeroesTour, AHeroIsLookedAtInBothModes) {
     OpenHeroes();
     player.Photograph("HeroInfoWindow");
     player.Photograph("SelectHeroPanel");
+    player.Photograph("HeroMainEnvironment");
     player.Tap("battle mode");
     player.Wait(0.5);
     player.Photograph("HeroInfoWindow-pve");
@@ -71,6 +72,8 @@ TEST_F(HeroesTour, ATeamIsBuiltChangedAndClearedWithExactlyTheRightRequests) {
     EXPECT_TRUE(TeamsSent().isEmpty());
     const QList<qint64> team = alice.pveTeam;
     EXPECT_EQ(Roster().serverTeam, team);
+    player.Photograph("HeroListNavigator");
+    player.Photograph("TotalHeroFrame");
 
     player.Tap("empty Support 2");
     player.Wait(0.5);

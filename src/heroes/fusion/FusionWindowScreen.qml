@@ -83,7 +83,6 @@ BaseWindow {
                     Heading { id: parts; fontSize: Look.labelText; color: Look.gain }
                 }
             }
-            FusionCostCalculator { id: cost }
             CoinCostRow { calculator: cost }
             Item { Layout.fillHeight: true }
             ActionButton {
@@ -98,6 +97,8 @@ BaseWindow {
                 SaveLastFusionHeroButton { button: fuse }
                 Opens { screen: UIId.ConfirmFusionPopup }
             }
+            // After the button's setter, which clears the cost before the calculator hands the new one.
+            FusionCostCalculator { id: cost }
         }
     }
 }

@@ -47,7 +47,7 @@ void GetHeroListServerService::OnReply(Reply& reply) {
         _full = reply.data;
         SortHeroList();
         serverTeam = HeroResponseUtils::GetStandardBattleHeroId(_team);
-        serverTeam.removeAll(0);
+        serverTeam->removeAll(0);
     }
     KLogger::LogLog(Format("<color=green>hero select mode => {0}</color>", EnumName(_battleMode)));
     Bus::Emit(EventName::Client::Battle::BattleMode, _battleMode);
@@ -56,7 +56,7 @@ void GetHeroListServerService::OnReply(Reply& reply) {
 void GetHeroListServerService::ForgetPlayer() {
     ServerService::ForgetPlayer();
     _full.reset();
-    serverTeam.clear();
+    serverTeam.reset();
     SortHeroList();
 }
 

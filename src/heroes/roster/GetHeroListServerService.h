@@ -56,8 +56,9 @@ public:
     void ModifyHeroes(const HeroList& heroes);
 
     HeroStateShowInClientConfig heroStateShowInClientConfig;
-    /// The ids of the team that the server last reported or was last sent, without empty slots.
-    HeroIds serverTeam;
+    /// The ids of the team that the server last reported or was last sent, without empty slots; none while that is
+    /// unknown, as after a refusal.
+    std::optional<HeroIds> serverTeam;
 
 private:
     void OnReply(Reply& reply) override;

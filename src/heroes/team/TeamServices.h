@@ -25,7 +25,13 @@ public:
     static void SendRequestEmpty() { SendRequest({}, BattleMode::PvE); }
 
 private:
-    void OnReply(Reply&) override { EndWait(); }
+    void OnReply(Reply& reply) override {
+        EndWait();
+        // The server kept its own team, which is then no longer known here: the next one is sent whatever it is.
+        if (reply.IsError()) {
+            Roster().serverTeam.reset();
+        }
+    }
 };
 
 struct CalculateHeroTeamPowerRequest {
