@@ -176,7 +176,7 @@ BasePopup {
                                 fontFamily: Look.readingFont
                                 fontSize: Look.hudText
 
-                                MysteryChestRewardRateNameText { coreView: rate; stringDefault: "-" }
+                                MysteryChestRewardRateNameText { coreView: rate; stringDefault: "-"; stringFormat: "{0:N0} {1}" }
                                 MysteryChestRateTextColor { coreView: rate; text: name; lowColor: Look.ink; midColor: Look.frame; highColor: Look.gain }
                             }
                             Heading {

@@ -12,7 +12,7 @@ QtObject {
         press: ClickButtonSetting { scale: 0.92; duration: Look.pressMs / 1000 }
         chestIn: ClickButtonSetting { scale: 0.9; duration: 0.08 }
         chestOut: ClickButtonSetting { duration: 0.15; ease: Easing.OutBack }
-        shake: ClickButtonSetting { scale: 1.08; up: 48; duration: 0.25; durationShake: 0.9; strength: 14; vibrato: 22 }
+        shake: ClickButtonSetting { scale: 1.08; up: 48; duration: 0.25; durationShake: 0.9; strength: 22; vibrato: 22 }
     }
     readonly property HoverButtonConfig hover: HoverButtonConfig {
         normal: HoverButtonSetting { duration: 0.1 }
