@@ -121,6 +121,13 @@ TEST_F(BattleTour, APlayerIsFoughtWithEmotionsBothWaysUntilTheyLeave) {
     player.Photograph("PvPOpinionDisconnect");
     player.Tap("see result");
     player.Photograph("PvPResultStatus-left");
+    player.Tap("continue");
+    Until([] { return IsOpen(UIId::PvpBattleRewardPopup) || IsOpen(UIId::PvpBattleResultPopup); }, 5, "the reward");
+    if (IsOpen(UIId::PvpBattleRewardPopup)) {
+        player.Photograph("PvpBattleRewardPopup-pvp");
+        player.Tap("scores");
+    }
+    player.Photograph("PvpBattleResultPopup-pvp");
     EXPECT_EQ(EndGameServerService::GetClientData().GetResultBattle(), ResultBattle::Victory);
     EXPECT_EQ(Balance(MoneyType::PvpTicket), box.Player("alice").tickets);
     EXPECT_EQ(Balance(MoneyType::PvpTicket),

@@ -198,8 +198,8 @@ void PvpErrorHandler::NextPvpBattleByTicketError() {
     After(ScreenOpenDelay, [this] { ToastData{nextPvpBattleByTicket, nextPvpBattleByTicketToastLevel}.Show(); });
 }
 
-KAVO_REGISTER(SelectRoomPanel, FightButtonEnableByPvpTicketBalance, PlayPvPButton, PlayPveButton, PlayerGoldChestText,
-              HideWhenArenaResponse, PvpErrorHandler)
+KAVO_REGISTER(ChooseBattleModePopupController, SelectRoomPanel, FightButtonEnableByPvpTicketBalance, PlayPvPButton,
+              PlayPveButton, PlayerGoldChestText, HideWhenArenaResponse, PvpErrorHandler)
 
 } // namespace kavo
 

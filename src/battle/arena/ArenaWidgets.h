@@ -4,9 +4,15 @@
 #include "engine/graphics/Label.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Controls.h"
+#include "ui/controllers/AScreenController.h"
 #include "ui/feedback/ToastData.h"
 
 namespace kavo {
+
+/// Announces the page from which battles of both modes begin.
+class ChooseBattleModePopupController : public AKavoScreenController {
+    KAVO_COMPONENT
+};
 
 /// The PvP rooms, by their fee in tickets; the arrows go round.
 class SelectRoomPanel : public Component {

@@ -11,6 +11,7 @@ NavigatorPage {
     GetHeroListEventHandler { gameMode: BattleMode.PvE }
     BattleHeroesPresenter { heroVisuals: [main.visual, support1.visual, support2.visual]; presentConfig: HeroesPresentConfig {} }
     PvpContestDetailHandler {}
+    ChooseBattleModePopupController { screenId: ScreenID.ChooseBattleModePopup }
 
     RowLayout {
         Layout.fillHeight: true
@@ -72,6 +73,7 @@ NavigatorPage {
             spacing: Look.small
 
             Heading { Layout.alignment: Qt.AlignHCenter; text: "PvP room" }
+            Caption { Layout.alignment: Qt.AlignHCenter; text: "The room's fee is staked on the battle."; HideWhenArenaResponse {} }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: Look.small

@@ -6,6 +6,8 @@ import Kavo
 BasePopup {
     title: "Boss rewards"
 
+    PvERewardPopupController { screenId: ScreenID.PvERewardPopup }
+
     Sentence { Layout.fillWidth: true; wrap: true; text: "A win pays Pebran into the piggy bank, more for a main hero of more stars." }
     component StarReward: ColumnLayout {
         property alias star: star.label

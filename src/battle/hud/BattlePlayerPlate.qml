@@ -85,15 +85,16 @@ Item {
         }
     }
     BattleSubHeroAvatars { owner: plate.owner; mainAvatar: main.visual; avatars: [firstSupport.visual, secondSupport.visual] }
-    Pill {
+    RowLayout {
         id: streak
         objectName: "losing streak"
         x: plate.mirrored ? card.x + card.width - width - Look.wide : Look.medium
         y: 178
-        implicitWidth: 220
-        icon: "icon/warning"
+        spacing: Look.small
+        layoutDirection: plate.mirrored ? Qt.RightToLeft : Qt.LeftToRight
 
+        Pill { id: count; Layout.preferredWidth: 220; icon: "icon/warning"; LoseStreakCountText { text: count.label; formatString: "Lost {0} in a row"; defaultString: "" } }
+        Pill { id: buff; Layout.preferredWidth: 136; icon: "icon/power"; LoseStreakBuffText { text: buff.label; formatString: "+40%"; defaultString: "+0%" } }
         LoseStreakBattleSetter { owner: plate.owner; marker: streak }
-        LoseStreakText { text: streak.label; formatString: "Lost {0} in a row"; defaultString: "" }
     }
 }

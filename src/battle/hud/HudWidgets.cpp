@@ -346,9 +346,9 @@ void BattleWindowHandler::CloseOpened() {
 
 KAVO_REGISTER(BattleBossHealthBar, BattleAttackBossDamageText, BattlePlayerDamageText, BattleTimeLineFieldTextsViewer,
               MotionText, ChangePhraseBattleHandler, EndRoundResultPresenter, LoseStreakBattleSetter, LoseStreakText,
-              SameBossElementBuffPanel, BossElementImage, BattlePlayerAddressText, BattlePlayerNationImage,
-              BattleSubHeroAvatars, MutualHeroesPlayerBattleText, DoEventsBasedOnBattleMode, SetBattleModeButton,
-              BattleEventActivator, BattleWindowHandler)
+              LoseStreakCountText, LoseStreakBuffText, SameBossElementBuffPanel, BossElementImage,
+              BattlePlayerAddressText, BattlePlayerNationImage, BattleSubHeroAvatars, MutualHeroesPlayerBattleText,
+              DoEventsBasedOnBattleMode, SetBattleModeButton, BattleEventActivator, BattleWindowHandler)
 
 } // namespace kavo
 

@@ -146,6 +146,23 @@ private:
     void Refresh();
 };
 
+/// The rounds lost in a row.
+class LoseStreakCountText : public LoseStreakText {
+    KAVO_COMPONENT
+};
+
+/// The buff that a streak of three lost rounds gives.
+class LoseStreakBuffText : public LoseStreakText {
+    KAVO_COMPONENT
+
+public:
+    LoseStreakBuffText() {
+        defaultString = "0%";
+        formatString = "40%";
+        fromStreak = BuffEffectIndex;
+    }
+};
+
 /// The buff of a main hero of the boss's element, shown only when it applies.
 class SameBossElementBuffPanel : public Component {
     KAVO_COMPONENT

@@ -33,7 +33,17 @@ BaseScreen {
             Layout.preferredWidth: 240
             Layout.preferredHeight: 240
 
-            Picture { id: glow; anchors.centerIn: parent; width: 256; height: 256; sprite: "fx/glow-violet" }
+            Picture {
+                id: glow
+                anchors.centerIn: parent
+                width: 320
+                height: 320
+                sprite: "fx/rays"
+                opacity: 0.5
+
+                Rotate { id: spinner; rotateMode: RotateMode.Z; speed: 30 }
+                RotateByPlayPvPSetter { rotate: spinner }
+            }
             Picture { anchors.fill: parent; sprite: "battle/versus" }
             Icon {
                 id: seeker

@@ -10,6 +10,7 @@
 #include "heroes/team/TeamServices.h"
 #include "login/account/LoginServerService.h"
 #include "net/services/NetworkService.h"
+#include "ui/motion/Rotate.h"
 #include "ui/widgets/PlayerAddressFormatConfig.h"
 
 namespace kavo {
@@ -41,7 +42,7 @@ void MatchPlayerInfoViewer::ShowHero(const HeroIds& selectedHeroIds, const QStri
     } else {
         heroAvatar->UpdateView(selectedHeroIds.first());
     }
-    playerAddressText->SetText(playerAddressFormatConfig->FormattedAddress(playerAddress));
+    SetFormattedAddressText(playerAddressFormatConfig->FormattedAddress(playerAddress));
 }
 
 void StartPvpGameHandler::OnCreated() {
@@ -188,6 +189,17 @@ void ActiveBasedPlayPvpEvent::OnPlayPvp() {
     SetActive(Object(), !PlayPvpServerService::Response().IsError() && isActiveOnSuccess);
 }
 
+void RotateByPlayPvPSetter::OnCreated() {
+    Listen(EventName::Server::PlayPvp, &RotateByPlayPvPSetter::OnPlayPvp);
+    Listen(EventName::Server::CancelPlayPvp, [this] { rotate->StopRotate(); });
+}
+
+void RotateByPlayPvPSetter::OnPlayPvp() {
+    if (!PlayPvpServerService::Response().IsError()) {
+        rotate->StartRotate();
+    }
+}
+
 void CircularMotion::OnCreated() {
     _positionStart = Object()->position();
     Each(FramePhase::Frame, &CircularMotion::Move);
@@ -221,7 +233,8 @@ void CircularMotionActiveByFindPvpEventSetter::OnEnabled() {
 }
 
 KAVO_REGISTER(MatchPlayerInfoViewer, StartPvpGameHandler, FindCompetitorTimerText, CancelPvpButton,
-              MatchPvpScreenHandler, ActiveBasedPlayPvpEvent, CircularMotion, CircularMotionActiveByFindPvpEventSetter)
+              MatchPvpScreenHandler, ActiveBasedPlayPvpEvent, RotateByPlayPvPSetter, CircularMotion,
+              CircularMotionActiveByFindPvpEventSetter)
 
 } // namespace kavo
 

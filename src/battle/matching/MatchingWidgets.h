@@ -9,6 +9,7 @@
 namespace kavo {
 
 class HeroVisual;
+class Rotate;
 class PlayerAddressFormatConfig;
 
 /// One player's card in the matching window: main hero, address and team power.
@@ -21,6 +22,7 @@ class MatchPlayerInfoViewer : public Component {
     KAVO_OPTIONAL_REF(QQuickItem, powerHeroTeam)
 
     void ResetViewDefault();
+    void SetFormattedAddressText(const QString& formattedAddress) { playerAddressText->SetText(formattedAddress); }
     void UpdateView(const HeroIds& selectedHeroIds, const QString& playerAddress, int heroTeamPower);
 
 private:
@@ -98,6 +100,17 @@ class ActiveBasedPlayPvpEvent : public Component {
 
 private:
     void OnCreated() override;
+    void OnPlayPvp();
+};
+
+/// Spins a decoration while a search runs.
+class RotateByPlayPvPSetter : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Rotate, rotate)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override { OnPlayPvp(); }
     void OnPlayPvp();
 };
 

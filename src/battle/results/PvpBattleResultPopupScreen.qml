@@ -10,6 +10,21 @@ BasePopup {
     panelWidth: 760
     closable: false
 
+    DoEventsBasedOnBattleMode {
+        onOnPvEMode: { pvpTitle.Node.active = false; rival.name = "Bot" }
+        onOnPvPMode: { pvpTitle.Node.active = true; rival.name = "Rival" }
+        onOnPvPDisconnectMode: { pvpTitle.Node.active = true; rival.name = "Left the battle" }
+    }
+    Picture {
+        id: pvpTitle
+        objectName: "pvp title"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: 240
+        Layout.preferredHeight: 150
+        sprite: "battle/victory"
+
+        PvpTitleResultText { title: pvpTitle; winSprite: "battle/victory"; loseSprite: "battle/defeat" }
+    }
     RowLayout {
         spacing: Look.gap
 
@@ -23,7 +38,7 @@ BasePopup {
         }
         ResultScorePanel { objectName: "own score"; owner: Owner.Self; name: "You" }
         Heading { text: "VS"; color: Look.frame }
-        ResultScorePanel { objectName: "rival score"; owner: Owner.Opponent; name: "Rival" }
+        ResultScorePanel { id: rival; objectName: "rival score"; owner: Owner.Opponent; name: "Rival" }
     }
     Well {
         objectName: "experience"

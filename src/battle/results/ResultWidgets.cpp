@@ -294,7 +294,7 @@ void PvERewardInfoPanel::Fill() {
 KAVO_REGISTER(BattleResultStatus, PvpTitleResultText, OpinionDisconnectHandler, PvPOpinionDisconnectButton,
               ServerResponseScreenHandler, BattleResultFlag, BattleResultSoundEffectEmitter,
               PlayerResultBattleInfoPanel, ExpHeroProgressPanel, RewardBattleInfoPanel, WinHeroModelPresenter,
-              NextBattleButton, PvERewardInfoPanel)
+              NextBattleButton, PvERewardPopupController, PvERewardInfoPanel)
 
 } // namespace kavo
 

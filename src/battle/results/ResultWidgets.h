@@ -6,6 +6,7 @@
 #include "engine/graphics/Picture.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Controls.h"
+#include "ui/controllers/AScreenController.h"
 #include "ui/flow/UIRequest.h"
 
 namespace kavo {
@@ -173,6 +174,11 @@ private:
 
     Button* _button = nullptr;
     bool _isAsking = false;
+};
+
+/// Announces the table of what a PvE win pays.
+class PvERewardPopupController : public AKavoScreenController {
+    KAVO_COMPONENT
 };
 
 /// The Pebran that a PvE win pays for a main hero of each star.
