@@ -69,3 +69,38 @@ TEST_F(HeroMakingServicesTest, ABredHeroIsInTheRosterBeforeAnyoneHearsOfIt) {
 
 } // namespace
 } // namespace kavo
+
+namespace kavo {
+namespace {
+
+using BreedingTest = OnlineTest;
+
+TEST_F(BreedingTest, LoweredCountsSurviveARosterThatDoesNotShowTheBreedingYet) {
+    LogIn();
+    Load("Item { BreedingHeroesSelector {} }");
+    HeroIds parents;
+    for (const HeroResponse& hero : Roster().HeroResponses()) {
+        if (hero.breeding > 0 && parents.size() < 2) {
+            parents.append(HeroResponseUtils::GetID(hero));
+            Bus::Emit("select_hero", hero);
+        }
+    }
+    ASSERT_EQ(Bus::DataOr<HeroIds>("BreedingHeroes"), parents);
+    const int first = Roster().GetHeroInfo(parents[0]).breeding;
+    const int second = Roster().GetHeroInfo(parents[1]).breeding;
+
+    Receive(R"({"id":"BREEDING_SUCCESS","error":"Breeding failed"})");
+    EXPECT_EQ(Roster().GetHeroInfo(parents[0]).breeding, first) << "a refusal uses no breeding";
+
+    const qsizetype asked = box.Received("GET_LIST_HERO").size();
+    Receive(R"({"id":"BREEDING_SUCCESS","data":{"hero":{"bodyParts":[]}}})");
+    EXPECT_EQ(Bus::DataOr<HeroIds>("BreedingHeroes"), (HeroIds{0, 0}));
+    Settle();
+    ASSERT_EQ(box.Received("GET_LIST_HERO").size(), asked + 1);
+    EXPECT_EQ(box.Received("GET_LIST_HERO").last().data["gameMode"].toString(), "PVE");
+    EXPECT_EQ(Roster().GetHeroInfo(parents[0]).breeding, first - 1);
+    EXPECT_EQ(Roster().GetHeroInfo(parents[1]).breeding, second - 1);
+}
+
+} // namespace
+} // namespace kavo

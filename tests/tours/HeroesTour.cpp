@@ -53,9 +53,19 @@ TEST_F(HeroesTour, AHeroIsLookedAtInBothModes) {
     player.Photograph("HeroInfoWindow");
     player.Photograph("SelectHeroPanel");
     player.Photograph("HeroMainEnvironment");
+    const HeroResponse strongest = Roster().HeroResponses().first();
+    ASSERT_GT(strongest.level, GetHeroListServerService::PvpLevel);
+    EXPECT_EQ(player.Reads("hero level"), QString("Level %1").arg(GetHeroListServerService::PvpLevel));
+
     player.Tap("battle mode");
     player.Wait(0.5);
+    EXPECT_EQ(box.Received("GET_LIST_HERO").last().data["gameMode"].toString(), "PVE");
+    EXPECT_EQ(player.Reads("hero level"), QString("Level %1").arg(Roster().HeroResponses().first().level));
     player.Photograph("HeroInfoWindow-pve");
+
+    player.Tap("Cell 3");
+    player.Wait(0.3);
+    EXPECT_EQ(player.Reads("hero name"), QString("Hero #%1").arg(Roster().Ids()[3]));
 }
 
 TEST_F(HeroesTour, ATeamIsBuiltChangedAndClearedWithExactlyTheRightRequests) {

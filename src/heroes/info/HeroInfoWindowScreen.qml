@@ -105,7 +105,13 @@ BaseWindow {
                 }
             }
             RowLayout {
-                Heading { fontSize: Look.headingText; HeroVisualLevelText { coreView: hero; textFormat: "Level {0}"; defaultString: "Level -" } }
+                Heading {
+                    id: level
+                    objectName: "hero level"
+                    fontSize: Look.headingText
+
+                    HeroVisualLevelText { coreView: hero; text: level; textFormat: "Level {0}"; defaultString: "Level -" }
+                }
                 Caption {
                     id: cap
                     Layout.fillWidth: true
