@@ -1,5 +1,6 @@
 #include "battle/skipall/SkipAllGameServerService.h"
 #include "battle/skipall/SkipAllWidgets.h"
+#include "core/player/EnergyInfo.h"
 #include "net/services/NetworkService.h"
 #include "support/OnlineTest.h"
 
@@ -29,6 +30,22 @@ TEST_F(SkipAllTest, TheReportMergesFragmentsAndOnlyTicketsAndVeKoAreCredited) {
     EXPECT_EQ(balances.GetMoney(MoneyType::VeKo), veko + 2);
     EXPECT_EQ(balances.GetMoney(MoneyType::PvpTicket), tickets + 1);
     EXPECT_EQ(balances.GetMoney(MoneyType::Pebran), pebran);
+}
+
+TEST_F(SkipAllTest, TheSkippedBattlesArePaidForInTheHallButNeverBelowNothing) {
+    LogIn();
+    Load("HallTopBar {}");
+    EnergyInfo& energy = *NetworkService::PlayerInfo().energyInfo;
+    const int cost = EnergyInfo::EnergyNeedForBattle();
+    ASSERT_GT(cost, 0);
+    energy.SetCurrent(3 * cost);
+    const QByteArray twoBattles = R"({"id":"SKIP_ALL_GAME","data":[{"isWin":true},{"isWin":false}]})";
+    Receive(twoBattles);
+    EXPECT_EQ(energy.Current(), cost);
+    Receive(R"({"id":"SKIP_ALL_GAME","error":"Not enough energy"})");
+    EXPECT_EQ(energy.Current(), cost);
+    Receive(twoBattles);
+    EXPECT_EQ(energy.Current(), 0);
 }
 
 TEST_F(SkipAllTest, ARefusalLeadsToTheTeamOrToTheInfoPopupAndCreditsNothing) {

@@ -30,6 +30,7 @@ TEST_F(SkipAllBattlesTour, EveryBattleTheEnergyAllowsIsSkippedAndReported) {
     Inventory& balances = NetworkService::PlayerInfo().inventory;
     EXPECT_EQ(balances.GetMoney(MoneyType::VeKo), alice.veko);
     EXPECT_EQ(balances.GetMoney(MoneyType::PvpTicket), alice.tickets);
+    EXPECT_EQ(NetworkService::PlayerInfo().energyInfo->Current(), alice.energy) << "the battles are paid for";
     EXPECT_TRUE(player.Reads("report battles").startsWith("Victory") ||
                 player.Reads("report battles").startsWith("Defeat"));
     player.Tap("OK");

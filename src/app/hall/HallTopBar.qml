@@ -33,7 +33,13 @@ RowLayout {
         Opens { screen: UIId.EnergyNavigator }
         Opens { screen: UIId.UpgradeEnergyPopup }
 
-        EnergyPill { id: energy; anchors.verticalCenter: parent.verticalCenter }
+        EnergyPill {
+            id: energy
+            anchors.verticalCenter: parent.verticalCenter
+
+            // Here alone, so that skipped battles are paid for once however many bars show the energy.
+            EnergySkipAllUpdater { energyBar: energy.bar }
+        }
         EnergyOpenMysteryChestUpdater { energyBar: energy.bar }
     }
     PebranPill { canAdd: true; implicitWidth: 172 }

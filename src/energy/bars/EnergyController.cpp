@@ -1,5 +1,6 @@
 #include "energy/bars/EnergyController.h"
 
+#include "battle/skipall/SkipAllGameServerService.h"
 #include "core/clock/TimeManager.h"
 #include "engine/core/Saturate.h"
 #include "net/config/LoadGameConfigServerService.h"
@@ -34,6 +35,18 @@ void EnergyController::UpdateEnergy(int secondOfDay) {
     }
 }
 
+void EnergySkipAllUpdater::OnCreated() {
+    Listen(EventName::Server::SkipAllGame, [this] {
+        if (SkipAllGameServerService::Response().IsError()) {
+            return;
+        }
+        EnergyInfo& energy = *NetworkService::PlayerInfo().energyInfo;
+        const qint64 spent = qint64{EnergyInfo::EnergyNeedForBattle()} * SkipAllGameServerService::Data().size();
+        energy.SetCurrent(Saturate<int>(std::max<qint64>(energy.Current() - spent, 0)));
+        UpdateEnergyBar();
+    });
+}
+
 void EnergyOpenMysteryChestUpdater::OnCreated() {
     Listen(EventName::Server::OpenMysteryChest, [this] {
         if (!NetworkApiManager::IsErrorReply(EventName::Server::OpenMysteryChest)) {
@@ -42,7 +55,7 @@ void EnergyOpenMysteryChestUpdater::OnCreated() {
     });
 }
 
-KAVO_REGISTER(EnergyBarUser, EnergyController, EnergyOpenMysteryChestUpdater)
+KAVO_REGISTER(EnergyBarUser, EnergyController, EnergySkipAllUpdater, EnergyOpenMysteryChestUpdater)
 
 } // namespace kavo
 

@@ -27,6 +27,14 @@ private:
     void UpdateEnergy(int secondOfDay);
 };
 
+/// Charges the energy of the battles that skipping them all has played, since the server tells only the results.
+class EnergySkipAllUpdater : public EnergyBarUser {
+    KAVO_COMPONENT
+
+private:
+    void OnCreated() override;
+};
+
 /// Draws the bar anew after a mystery chest.
 class EnergyOpenMysteryChestUpdater : public EnergyBarUser {
     KAVO_COMPONENT
