@@ -19,6 +19,15 @@ if(KAVO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz preset instruments every file for coverage; only its fuzz target links the fuzzer's main. Its warnings are
+# gcc's to judge, so clang's are not errors there.
+option(KAVO_FUZZ "Build the fuzz targets with clang's libFuzzer" OFF)
+if(KAVO_FUZZ)
+    add_compile_options(-Wno-error -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})

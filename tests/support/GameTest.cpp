@@ -104,6 +104,10 @@ void GameTest::ExpectFault(const QString& text) {
     _expectedFaults.append(text);
 }
 
+void GameTest::Tolerate(const QString& text) {
+    _toleratedFaults.append(text);
+}
+
 void GameTest::Record(const QStringList& events) {
     for (const QString& event : events) {
         Bus::Subscribe(event, nullptr, [this, event] { heard.append(event); });
@@ -117,6 +121,10 @@ void GameTest::HandleMessage(QtMsgType type, const QMessageLogContext& context, 
     }
     QStringList& expected = runningTest->_expectedFaults;
     const auto match = std::ranges::find_if(expected, [&](const QString& text) { return message.contains(text); });
+    const auto isTolerated = [&](const QString& text) { return message.contains(text); };
+    if (match == expected.end() && std::ranges::any_of(runningTest->_toleratedFaults, isTolerated)) {
+        return;
+    }
     if (match == expected.end()) {
         ADD_FAILURE() << message.toStdString();
     } else {

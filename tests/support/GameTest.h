@@ -47,6 +47,8 @@ protected:
 
     /// The test passes only if a warning that contains `text` is reported from now on.
     void ExpectFault(const QString& text);
+    /// From now on, warnings that contain `text` pass, however many come: for faults that the game reports by design.
+    void Tolerate(const QString& text);
 
     /// Appends each of these events to `heard` whenever it is emitted.
     void Record(const QStringList& events);
@@ -58,6 +60,7 @@ private:
 
     QTemporaryDir _configuration;
     QStringList _expectedFaults;
+    QStringList _toleratedFaults;
     QtMessageHandler _outerHandler;
     std::unique_ptr<Game> _game;
 };

@@ -118,11 +118,11 @@ void GetHeroListServerService::AddHero(const HeroResponse& hero) {
 }
 
 void GetHeroListServerService::ModifyHeroes(const HeroList& heroes) {
+    // Every copy of a hero that a server listed twice, or the team's mirror would meet an unchanged copy for ever.
     for (const HeroResponse& hero : _full ? heroes : HeroList()) {
-        const auto kept = std::ranges::find(*_full, HeroResponseUtils::GetID(hero), HeroResponseUtils::GetID);
-        if (kept != _full->end()) {
-            *kept = hero;
-        }
+        const qint64 id = HeroResponseUtils::GetID(hero);
+        std::ranges::replace_if(
+            *_full, [id](const HeroResponse& kept) { return HeroResponseUtils::GetID(kept) == id; }, hero);
     }
     EmitEventUpdate();
 }

@@ -1,0 +1,60 @@
+// Feeds the routers whatever bytes the fuzzer makes, as if the game server had sent them, with the managers and the
+// hall listening. Any crash, sanitizer report, escaping exception or warning is a finding.
+
+#include "engine/core/Game.h"
+#include "engine/scene/Scene.h"
+#include "engine/window/GameWindow.h"
+#include "net/link/WebSocketController.h"
+#include "ui/flow/UIRequest.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void AbortOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "warning: %s\n", qUtf8Printable(message));
+        std::abort();
+    }
+}
+
+struct Run {
+    Run() {
+        static int argc = 1;
+        static char name[] = "kavo-router-fuzzer";
+        static char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
+        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+        kavo::GameWindow::PrepareProcess();
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        application = std::make_unique<QGuiApplication>(argc, argv);
+        game = std::make_unique<kavo::Game>(kavo::GameOptions{.startTime = QDateTime::currentDateTimeUtc(), .seed = 1});
+        qInstallMessageHandler(AbortOnWarning);
+        if (!kavo::Scene::Instantiate("RootScene", kavo::Scene::Root())) {
+            std::abort();
+        }
+        kavo::UIRequest{.action = kavo::UIAction::Open, .id = kavo::UIId::MainHallWindow}.SendRequest();
+        game->Step(0.02);
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<QGuiApplication> application;
+    std::unique_ptr<kavo::Game> game;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Run run;
+    kavo::WebSocketController::Receive(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    run.game->Step(0.02);
+    return 0;
+}
