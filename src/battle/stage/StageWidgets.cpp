@@ -155,6 +155,8 @@ void BattleHeroModelsPresenter::Place() {
         return;
     }
     _isFirstLoaded = true;
+    // The last battle's winner may still stand on the stage.
+    HideAllModels();
     const StartGameResponse& battle = StartGameServerService::Data();
     ShowHeroModelRequest{MainHeroId(battle.GetSelfInfo()), ownerHeroPosition, heroScale, false, 0}.Send();
     ShowHeroModelRequest{MainHeroId(battle.GetOpponentInfo()), opinionHeroPosition, heroScale, true, 0}.Send();
