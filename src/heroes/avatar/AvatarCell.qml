@@ -11,9 +11,9 @@ TapButton {
     AvatarInformationCellView {
         button: cell
         selectedBackground: ring
-        selectedSprite: "ui/hero-card-selected"
+        selectedSprite: "ui/avatar-ring"
         heroAvatar: face.visual
     }
-    Picture { id: ring; anchors.fill: parent; fit: FitMode.Stretch }
     HeroPortrait { id: face; anchors.centerIn: parent; size: 104 }
+    Picture { id: ring; anchors.fill: parent }
 }

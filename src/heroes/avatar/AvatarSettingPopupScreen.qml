@@ -47,6 +47,13 @@ BasePopup {
 
                 HeroVisualIdText { coreView: current.visual; text: name; textFormat: "Hero {0}"; defaultString: "-" }
             }
+            InfoRow { id: level; name: "Level"; HeroVisualLevelText { coreView: current.visual; text: level.label; defaultString: "-" } }
+            InfoRow {
+                id: element
+                name: "Element"
+
+                HeroVisualElementText { coreView: current.visual; text: element.label; nameSet: HeroArt.elementTexts; defaultString: "-" }
+            }
             Item { Layout.fillHeight: true }
         }
         Well {
@@ -54,20 +61,31 @@ BasePopup {
             padding: Look.medium
 
             AvatarFieldScroller { scrollRect: grid; avatarInformationCellViewTemplate: AvatarCell {} }
-            ScrollView {
-                objectName: "avatars"
+            Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                implicitHeight: 0
 
-                GridLayout { id: grid; columns: 5; rowSpacing: Look.small; columnSpacing: Look.small }
-            }
-            Sentence {
-                id: empty
-                objectName: "no avatar"
-                color: Look.soft
+                ScrollView {
+                    objectName: "avatars"
+                    anchors.fill: parent
 
-                AvatarEmptyText { text: empty; emptyListString: "You have no hero yet." }
+                    GridLayout { id: grid; columns: 5; rowSpacing: Look.small; columnSpacing: Look.small }
+                }
+                Icon {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: empty.top; bottomMargin: Look.medium }
+                    size: 96
+                    sprite: "icon/hero-unknown"
+                    visible: empty.visible
+                }
+                Sentence {
+                    id: empty
+                    objectName: "no avatar"
+                    anchors.centerIn: parent
+                    width: 360
+                    color: Look.soft
+
+                    AvatarEmptyText { text: empty; emptyListString: "You have no hero yet." }
+                }
             }
         }
     }
