@@ -116,15 +116,28 @@ void Player::WaitUntil(const std::function<bool()>& condition, double seconds, c
 }
 
 QList<PointerArea*> Player::UsableControls(const QString& name) {
+    QList<PointerArea*> areas = UsableControls();
+    areas.removeIf([&](PointerArea* area) { return area->objectName() != name && !TextsBelow(area).contains(name); });
+    return areas;
+}
+
+QList<PointerArea*> Player::UsableControls() {
     _window.LayOut();
     QList<PointerArea*> areas = Showing<PointerArea>();
     areas.removeIf([&](PointerArea* area) {
         const auto* control = qobject_cast<Control*>(area);
-        return (area->objectName() != name && !TextsBelow(area).contains(name)) ||
-               (control && !control->IsInteractable()) || Unclipped(area).isEmpty() ||
+        return (control && !control->IsInteractable()) || Unclipped(area).isEmpty() ||
                AreaAt(Scene::Root(), Unclipped(area).center()) != area;
     });
     return areas;
+}
+
+QList<QPointF> Player::TapTargets() {
+    QList<QPointF> points;
+    for (PointerArea* area : UsableControls()) {
+        points.append(Unclipped(area).center());
+    }
+    return points;
 }
 
 PointerArea& Player::AwaitControl(const QString& name, int nth) {

@@ -43,6 +43,8 @@ public:
     /// Whether the control is on screen, uncovered and usable now.
     bool CanTap(const QString& control) { return !UsableControls(control).isEmpty(); }
     QStringList Texts();
+    /// Where on the canvas each control that could be tapped now lies.
+    QList<QPointF> TapTargets();
 
     /// Lets the screen settle, checks at 4:3, 16:9 and 21:9 that no text is cut and no control is off screen, and
     /// leaves a picture in the folder that `KAVO_TOUR_PICTURES` names, if any.
@@ -56,6 +58,7 @@ private:
     void Step();
     void WaitUntil(const std::function<bool()>& condition, double seconds, const QString& what);
     QList<PointerArea*> UsableControls(const QString& name);
+    QList<PointerArea*> UsableControls();
     PointerArea& AwaitControl(const QString& name, int nth = 0);
     QQuickItem& AwaitObject(const QString& name);
 
