@@ -125,6 +125,7 @@ TEST_F(BattleTour, APlayerIsFoughtWithEmotionsBothWaysUntilTheyLeave) {
     Until([] { return IsOpen(UIId::PvpBattleRewardPopup) || IsOpen(UIId::PvpBattleResultPopup); }, 5, "the reward");
     if (IsOpen(UIId::PvpBattleRewardPopup)) {
         player.Photograph("PvpBattleRewardPopup-pvp");
+        EXPECT_TRUE(player.Reads("reward").contains("For the last hit"));
         player.Tap("scores");
     }
     player.Photograph("PvpBattleResultPopup-pvp");

@@ -146,5 +146,6 @@ BaseScreen {
         anchors.fill: parent
 
         Picture { anchors.centerIn: parent; width: 240; height: 240; sprite: "battle/versus" }
+        SoundCue { clip: "match-found"; playOnEnable: true }
     }
 }

@@ -32,16 +32,28 @@ BasePopup {
             dropItemFragmentObjects: [fragment]
             dropPvPTicketObjects: [tickets]
             dropTokenObjects: [tokens]
+            backButton: season
+            backRequests: [
+                UIRequest { action: UIAction.Close; uiId: UIId.PvpBattleRewardPopup },
+                UIRequest { action: UIAction.Switch; uiId: UIId.MainHallWindow; haveAnimation: true },
+                UIRequest { action: UIAction.Open; uiId: UIId.ArenaNavigator },
+                UIRequest { action: UIAction.Open; uiId: UIId.PvpOverviewPopup; haveAnimation: true }
+            ]
         }
     }
-    ActionButton {
-        objectName: "scores"
+    RowLayout {
         Layout.alignment: Qt.AlignHCenter
-        text: "Scores"
-        icon: "icon/trophy"
+        spacing: Look.gap
 
-        Opens { screen: UIId.PvpBattleResultPopup }
-        Closes { screen: UIId.PvpBattleRewardPopup }
+        ActionButton {
+            objectName: "scores"
+            text: "Scores"
+            icon: "icon/trophy"
+
+            Opens { screen: UIId.PvpBattleResultPopup }
+            Closes { screen: UIId.PvpBattleRewardPopup }
+        }
+        IconButton { id: season; objectName: "pvp season"; icon: "icon/crown" }
     }
     buttons: BattleLeaveButtons { screen: UIId.PvpBattleRewardPopup; resultScreen: popup.ui }
 }

@@ -4,6 +4,7 @@
 #include "battle/services/EndGameServerService.h"
 #include "battle/services/PlayServices.h"
 #include "battle/services/StartGameServerService.h"
+#include "core/events/ScreenRequest.h"
 #include "engine/text/Format.h"
 #include "heroes/card/HeroVisual.h"
 #include "heroes/model/ShowHeroModelRequest.h"
@@ -167,7 +168,26 @@ void ExpHeroProgressPanel::Refresh() {
     }
 }
 
+void RewardBattleInfoPanel::OnCreated() {
+    if (backButton) {
+        On(backButton, &Button::clicked, &RewardBattleInfoPanel::Back);
+    }
+}
+
+void RewardBattleInfoPanel::Back() const {
+    if (Bus::DataOr(EventName::Client::Battle::BattleMode, BattleMode::None) != BattleMode::PvP) {
+        return;
+    }
+    // The older request names the popup; the requests of the scene open it.
+    Bus::Emit(EventName::UI::RequestScreen,
+              KEvent::ScreenRequest{KEvent::ScreenAction::Open, ScreenID::PvPInfoPopup, {}});
+    UIRequestExtension::SendRequest(backRequests);
+}
+
 void RewardBattleInfoPanel::OnEnabled() {
+    if (backButton) {
+        SetActive(backButton, Bus::DataOr(EventName::Client::Battle::BattleMode, BattleMode::None) == BattleMode::PvP);
+    }
     if (EndGameServerService::Response().IsError()) {
         return;
     }

@@ -144,9 +144,14 @@ class RewardBattleInfoPanel : public Component {
     KAVO_LIST(QQuickItem, dropItemFragmentObjects)
     KAVO_LIST(QQuickItem, dropPvPTicketObjects)
     KAVO_LIST(QQuickItem, dropTokenObjects)
+    /// Back to the PvP information, after a PvP battle only.
+    KAVO_OPTIONAL_REF(Button, backButton)
+    KAVO_LIST(UIRequestAsset, backRequests)
 
 private:
+    void OnCreated() override;
     void OnEnabled() override;
+    void Back() const;
 };
 
 /// After a battle against the bot, the main hero stands on the stage.

@@ -17,7 +17,7 @@ Item {
     height: 400
 
     BossModel { id: model; rig: rig }
-    BossHurtSound { audioClip: "boss-hurt" }
+    BossHurtSound { audioClip: "boss-hurt"; dieClip: "boss-down" }
 
     Bone {
         id: body

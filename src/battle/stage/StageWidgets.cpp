@@ -130,8 +130,11 @@ void BossModelsInitializer::OnEndGame() {
 
 void BossHurtSound::OnEnabled() {
     ListenWhileEnabled(Battle::BOSS_ANIMATION, [this] {
-        if (Bus::DataOr(Battle::BOSS_ANIMATION, BossAnimationState::Idle) == BossAnimationState::GetHurt) {
+        const auto state = Bus::DataOr(Battle::BOSS_ANIMATION, BossAnimationState::Idle);
+        if (state == BossAnimationState::GetHurt) {
             Bus::Emit(EventName::WidgetEvent::PLAY_SOUND_ACTION, audioClip);
+        } else if (state == BossAnimationState::Die && !dieClip.isEmpty()) {
+            Bus::Emit(EventName::WidgetEvent::PLAY_SOUND_ACTION, dieClip);
         }
     });
 }

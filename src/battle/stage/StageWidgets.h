@@ -79,10 +79,11 @@ private:
     bool _isFirstEndGameLoaded = false;
 };
 
-/// The boss's cry when it is hit.
+/// The boss's cry when it is hit, and when it falls.
 class BossHurtSound : public Component {
     KAVO_COMPONENT
     KAVO_FIELD(QString, audioClip)
+    KAVO_FIELD(QString, dieClip)
 
 private:
     void OnEnabled() override;
