@@ -33,6 +33,18 @@ TEST_F(HeroRecordTest, BodyPartsSpellTheIdAndTheIdSpellsThem) {
     EXPECT_EQ(GetElement(9999), HeroElement::None);
 }
 
+TEST_F(HeroRecordTest, ARefusalKeepsTheRosterOfThisLoginAndOnlyAnEmptyOneClearsIt) {
+    LogIn();
+    const qsizetype owned = Roster().HeroResponses().size();
+    ASSERT_GT(owned, 0);
+    Record({"GET_LIST_HERO"});
+    Receive(R"({"id":"GET_LIST_HERO","error":"The server is busy"})");
+    EXPECT_EQ(Roster().HeroResponses().size(), owned);
+    Receive(R"({"id":"GET_LIST_HERO","error":"Your heroes are empty"})");
+    EXPECT_TRUE(Roster().HeroResponses().isEmpty());
+    EXPECT_EQ(heard.size(), 2) << "a refusal still tells the screens";
+}
+
 TEST_F(HeroRecordTest, PreviewedExperienceStopsAtTheCapOfTheStar) {
     Launch();
     Receive(R"({"id":"LOAD_GAME_CONFIG","data":{"level_capacity_star":{"level_capacity_star":[

@@ -4,6 +4,7 @@
 #include "battle/services/PlayServices.h"
 #include "battle/skipall/SkipAllGameServerService.h"
 #include "battle/tickets/BuyPvpTicketServerService.h"
+#include "core/events/EventName.h"
 #include "energy/capacity/UpgradeEnergyServerService.h"
 #include "heroes/restore/RestoreHeroLevelServerService.h"
 #include "heroes/team/TeamServices.h"
@@ -23,9 +24,11 @@
 #include "lottery/services/TicketServices.h"
 #include "nation/SetNationServerService.h"
 #include "net/config/LoadGameConfigServerService.h"
+#include "net/link/Message.h"
 #include "net/link/MessageSender.h"
 #include "net/link/WebSocketController.h"
 #include "net/services/GetLatestClientReleaseServerService.h"
+#include "net/services/NetworkService.h"
 #include "support/OnlineTest.h"
 #include "trees/services/GetListTreeServerService.h"
 #include "trees/services/TreeActivationServices.h"
@@ -58,7 +61,18 @@ const OutgoingCommand OutgoingCommands[] = {
      [] { SetPasswordServerService::SendRequest(BindingMasterPasswordRequest("abc")); }},
     {R"({"data":{"slavePassword":"66ddcd97cfdeabb2f6fb8a999b4bc76f"},"id":"SET_PASSWORD"})",
      [] { SetPasswordServerService::SendRequest(BindingSlavePasswordRequest("é")); }},
+    {R"({"data":{"address":"0xA1","signature":"0x5e"},"id":"VERIFY_SIGNATURE"})", [] {
+         NetworkService::Instance()->signNonce = [](const QString&) { return Task<QString>::Ready("0x5e"); };
+         NetworkService::PlayerInfo().address = "0xA1";
+         WebSocketController::Receive(R"({"id":"GEN_NONE_CODE","data":{"code":"n"}})");
+     }},
+    {R"({"id":"P"})", [] { Message::Instance().SetId(EventName::Server::Ping).Send(); }},
     {R"({"id":"JOIN_ARENA"})", [] { MessageSender().SendMessage(); }},
+    {R"({"id":"LEAVE_ARENA"})", [] {
+         MessageSender sender;
+         sender.setProperty("messageToScreen", QVariant::fromValue(MessageEnum::LeaveArena));
+         sender.SendMessage();
+     }},
 
     // Heroes
     {R"({"data":{"gameMode":"PVE"},"id":"GET_LIST_HERO"})", [] { Roster().SendRequest(GameMode::PVE); }},

@@ -51,6 +51,8 @@ TEST_F(PlayerStateTest, ABattleCostsWhatTheMainHerosStarAsks) {
     EXPECT_EQ(Energy().Current(), 10);
 
     Bus::SetData("BattleMode", BattleMode::PvE);
+    Receive(R"({"id":"START_GAME","error":"Not enough energy"})");
+    EXPECT_EQ(Energy().Current(), 10) << "a refused start charges nothing";
     Receive(start);
     ExpectFault("Energy input is invalid: 3 => 7");
     Receive(start);
