@@ -149,6 +149,11 @@ QJsonValue SkipBattle(const Call& call) {
     return "Battle skipped";
 }
 
+QJsonValue LeaveBattle(const Call& call) {
+    BattleOf(call.world, call.Player()).Leave(call.Player().address);
+    return "You left the battle";
+}
+
 QJsonValue Chat(const Call& call) {
     const QString& sender = call.session.address;
     const QJsonObject message{{"text", call.data["text"].toString()}, {"player", sender}};
@@ -187,6 +192,7 @@ void AddArena(Routes& routes) {
                             {"CANCEL_PLAY_PVP", CancelSearch},
                             {"SELECT_CARD", SelectCard},
                             {"CHAT_IN_GAME", Chat},
+                            {"LEAVE_ARENA", LeaveBattle},
                             {"GET_LOG_PVP", ListBattles}});
     routes.ticks.append(RunArena);
     routes.console.append(

@@ -78,6 +78,12 @@ TEST_F(SandboxBattle, AnOpponentWhoLeavesLoses) {
     const QJsonValue result = alice.Take("END_GAME").value("data");
     EXPECT_EQ(result["skipPlayerId"], box.Player("bob").address);
     EXPECT_GT(result["player"][0]["rewardPBRToken"].toInt(), 0);
+
+    alice.Get("PLAY_PVE");
+    WaitFor("START_ROUND");
+    alice.Get("LEAVE_ARENA");
+    EXPECT_EQ(WaitFor("END_GAME")["skipPlayerId"], account.address);
+    EXPECT_EQ(alice.Ask("LEAVE_ARENA").value("error"), "You are not in a battle");
 }
 
 TEST_F(SandboxBattle, ALoneSearchCostsNothingUntilTheStandInComes) {
