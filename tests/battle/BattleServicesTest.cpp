@@ -55,6 +55,7 @@ protected:
     }
 
     QObject _owner;
+    QList<UIId> _requested;
 };
 
 TEST_F(BattleServicesTest, AWholeBattleAgainstTheBotLeavesTheBalancesAsTheServerHasThem) {
@@ -197,6 +198,31 @@ TEST_F(BattleServicesTest, ARefusedHitOrStartChangesNothing) {
     Receive(R"({"id":"START_GAME","error":"no"})");
     EXPECT_EQ(AttackBossServerService::GetTotalDamage(Owner::Opponent), 40);
     EXPECT_EQ(StartGameServerService::BattleClientData().boss.maxHealth, 500);
+}
+
+TEST_F(BattleServicesTest, ASearchIsCalledOffOnlyWhenTheMainHeroChangedUnderIt) {
+    LogIn();
+    Command("stand-in off");
+    Bus::SetData(EventName::Client::Battle::PvpRoom, 0);
+    PlayPvpServerService::SendRequest(0);
+    Settle();
+    Receive(R"({"id":"HERO_HAS_CHANGED"})");
+    Settle();
+    EXPECT_THAT(box.Received("CANCEL_PLAY_PVP"), testing::IsEmpty());
+
+    Command("sell");
+    Settle();
+    EXPECT_THAT(box.Received("CANCEL_PLAY_PVP"), testing::SizeIs(1));
+    EXPECT_EQ(Bus::DataOr<QString>("PLAY_PVP_ERROR"), "Hero has changed");
+    EXPECT_FALSE(IsWaitPanelUp());
+}
+
+TEST_F(BattleServicesTest, ARefusedResultLeadsBackToTheHall) {
+    LogIn();
+    const QList<UIId>& ids = Requested();
+    Receive(R"({"id":"END_GAME","error":"Battle not found"})");
+    EXPECT_THAT(ids, testing::Contains(UIId::MainHallWindow));
+    EXPECT_THAT(ids, testing::Not(testing::Contains(UIId::PvPResultStatus)));
 }
 
 } // namespace
