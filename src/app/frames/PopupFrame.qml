@@ -26,6 +26,7 @@ ScreenLayer {
     UIConfig { uiId: UIId.PvpOpenSimpleKeyRewardPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.PvpOpenMultiKeyRewardPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.ConvertPvpKeyRewardPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.PvpBattleDetailPopup; type: UIType.Popup }
 
     // Battle
     UIConfig { uiId: UIId.PvPOpinionDisconnect; type: UIType.Panel }

@@ -65,5 +65,18 @@ BasePopup {
         ProcessBar { id: expProcess; currentValueBar: exp.fill; valueText: exp.label; durationTweenOnValueChange: Look.barSeconds }
         ExpHeroProgressPanel { expBar: expProcess; levelText: level; addScoreText: gained }
     }
+    // PvP
+    ActionButton {
+        id: pvpScores
+        objectName: "pvp scores"
+        Layout.alignment: Qt.AlignHCenter
+        text: "Chests and cards"
+        icon: "chest/gold"
+
+        Opens { screen: UIId.PvpBattleDetailPopup }
+        Closes { screen: UIId.PvpBattleResultPopup }
+    }
+    ActiveInPvpSetter { target: pvpScores }
+
     buttons: BattleLeaveButtons { screen: UIId.PvpBattleResultPopup; resultScreen: popup.ui }
 }

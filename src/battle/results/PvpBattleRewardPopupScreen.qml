@@ -41,6 +41,39 @@ BasePopup {
             ]
         }
     }
+    // PvP
+    RowLayout {
+        id: pvpChest
+        objectName: "battle chest"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: false
+        spacing: Look.gap
+
+        Icon {
+            id: chestPicture
+            size: 96
+
+            PvpRewardChest { rewardChest: chestPicture; goldChest: "chest/gold"; silverChest: "chest/silver" }
+        }
+        PvpRewardTotals { id: chestTotals; tileSize: 88 }
+        PvpOpenChestRewardBattle { pvpTotalRewardFrame: chestTotals.frame }
+        Caption {
+            id: chestCase
+            Layout.preferredWidth: 220
+            wrap: true
+
+            PvpRewardCaseContent {
+                owner: Owner.Self
+                text: chestCase
+                defaultString: "This battle's chest"
+                outOfLimitFreeReward: "No free rewards are left today."
+                disconnect: ""
+            }
+        }
+    }
+    ActiveInPvpSetter { target: pvpChest }
+    ActiveByPvPCaseSetter { target: chestPicture; owner: Owner.Self }
+
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
         spacing: Look.gap
