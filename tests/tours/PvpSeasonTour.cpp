@@ -45,6 +45,12 @@ TEST_F(PvpSeasonTour, FightsCloseBeforeTheEndAndANewSeasonStartsTheCountersAfres
     player.Wait(6);
     EXPECT_FALSE(fightsOpen());
     player.Photograph("PvpOverviewPopup-closing");
+    player.Tap("Battle");
+    player.WaitFor("Boss battle");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.CanTap("fight player"));
+    player.Photograph("MyTeamPopup-fights-closed");
+    player.Tap("PvP");
 
     // Once the countdown has run out, the client asks until the server has turned the season.
     player.Wait(3600);

@@ -61,20 +61,21 @@ BasePopup {
                 Bar { id: exp; Layout.fillWidth: true; tone: "violet" }
             }
             Heading { id: gained; color: Look.gain }
+            // PvP
+            ActionButton {
+                id: pvpScores
+                objectName: "pvp scores"
+                implicitWidth: 200
+                implicitHeight: 64
+                text: "Details"
+                icon: "chest/gold"
+
+                Opens { screen: UIId.PvpBattleDetailPopup }
+                Closes { screen: UIId.PvpBattleResultPopup }
+            }
         }
         ProcessBar { id: expProcess; currentValueBar: exp.fill; valueText: exp.label; durationTweenOnValueChange: Look.barSeconds }
         ExpHeroProgressPanel { expBar: expProcess; levelText: level; addScoreText: gained }
-    }
-    // PvP
-    ActionButton {
-        id: pvpScores
-        objectName: "pvp scores"
-        Layout.alignment: Qt.AlignHCenter
-        text: "Chests and cards"
-        icon: "chest/gold"
-
-        Opens { screen: UIId.PvpBattleDetailPopup }
-        Closes { screen: UIId.PvpBattleResultPopup }
     }
     ActiveInPvpSetter { target: pvpScores }
 
