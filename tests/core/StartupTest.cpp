@@ -45,13 +45,24 @@ TEST_F(Startup, ASingletonThatTheSceneLacksIsCreatedOnce) {
     EXPECT_TRUE(first->IsActiveAndEnabled());
 }
 
-TEST_F(Startup, KeyListenersAreRegisteredWhileEnabled) {
+TEST_F(Startup, KeyListenersAreRegisteredWhileEnabledAndTheLastKnowsIt) {
     using namespace KLifeCycle;
     QQuickItem* first = Load("Item { OnPressKeyDownLastEvent { keyCode: Qt.Key_Space } }");
-    const QQuickItem* second = Load("Item { OnPressKeyDownLastEvent { keyCode: Qt.Key_Space } }");
+    QQuickItem* second = Load("Item { OnPressKeyDownLastEvent { keyCode: Qt.Key_Space } }");
+    const auto* lower = FindComponent<OnPressKeyDownLastEvent>(first);
+    const auto* upper = FindComponent<OnPressKeyDownLastEvent>(second);
+    EXPECT_FALSE(lower->IsLast());
+    EXPECT_TRUE(upper->IsLast());
+
+    SetActive(second, false);
+    EXPECT_TRUE(lower->IsLast());
+    EXPECT_FALSE(upper->IsLast());
+
+    SetActive(second, true);
     SetActive(first, false);
-    EXPECT_THAT(PressKeyDownLastEventRegistry::Events()[Qt::Key_Space],
-                ElementsAre(FindComponent<OnPressKeyDownLastEvent>(second)));
+    EXPECT_THAT(PressKeyDownLastEventRegistry::Events()[Qt::Key_Space], ElementsAre(upper));
+    EXPECT_FALSE(lower->IsLast());
+    EXPECT_TRUE(upper->IsLast());
 }
 
 TEST_F(Startup, EventNamesAreBuiltFromTypeAndMemberNames) {

@@ -95,7 +95,7 @@ TEST_F(InventoryTour, FragmentsAreAssembledAndPackedWhenThePlayerCanAffordIt) {
 
     player.Tap("NFT Card Fragment");
     EXPECT_FALSE(player.CanTap("assemble"));
-    EXPECT_TRUE(player.Sees("Not enough fragments or tokens to assemble."));
+    EXPECT_TRUE(player.Sees("Not enough to assemble."));
     EXPECT_FALSE(player.CanTap("pack"));
 
     player.Tap("Land Fragment");
@@ -141,10 +141,10 @@ TEST_F(InventoryTour, APoorPlayerCanNeitherAssembleNorOpenNorPack) {
     player.Tap("bag");
     player.Wait(0.5);
     EXPECT_FALSE(player.CanTap("assemble"));
-    EXPECT_TRUE(player.Sees("Not enough fragments or tokens to assemble."));
+    EXPECT_TRUE(player.Sees("Not enough to assemble."));
     player.Tap("Land Fragment");
     EXPECT_FALSE(player.CanTap("pack"));
-    EXPECT_TRUE(player.Sees("A pack takes 10 land fragments."));
+    EXPECT_TRUE(player.Sees("A pack takes 10."));
     player.Photograph("FragmentInventoryPopup-poor");
     player.Tap("Boxes");
     player.Wait(0.3);

@@ -53,12 +53,22 @@ bool PressKeyDownLastEventRegistry::eventFilter(QObject* /*watched*/, QEvent* ev
 
 void PressKeyDownLastEventRegistry::AddEvent(OnPressKeyDownLastEvent* event) {
     Instance()._events[event->keyCode].append(event);
+    Instance().MarkLast(event->keyCode);
 }
 
 void PressKeyDownLastEventRegistry::RemoveEvent(OnPressKeyDownLastEvent* event) {
     auto& events = Instance()._events;
     if (events.contains(event->keyCode)) {
         events[event->keyCode].removeOne(event);
+    }
+    event->SetIsLast(false);
+    Instance().MarkLast(event->keyCode);
+}
+
+void PressKeyDownLastEventRegistry::MarkLast(Qt::Key key) {
+    const QList<OnPressKeyDownLastEvent*> waiting = _events.value(key);
+    for (OnPressKeyDownLastEvent* event : waiting) {
+        event->SetIsLast(event == waiting.last());
     }
 }
 

@@ -4,10 +4,12 @@
 
 namespace kavo::KLifeCycle {
 
-/// Stands in the registry under its key while it is enabled.
+/// Stands in the registry under its key while it is enabled. `isLast` tells whether a press would come to it, which a
+/// popup uses to know that nothing covers it.
 class OnPressKeyDownLastEvent : public Component {
     KAVO_COMPONENT
     KAVO_FIELD(Qt::Key, keyCode, Qt::Key_Escape)
+    KAVO_STATE(bool, isLast, IsLast)
 
 signals:
     void press();
@@ -29,6 +31,7 @@ private:
     static PressKeyDownLastEventRegistry& Instance();
     void Watch(QQuickWindow* window);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void MarkLast(Qt::Key key);
 
     QHash<Qt::Key, QList<OnPressKeyDownLastEvent*>> _events;
 };

@@ -16,13 +16,14 @@ BasePopup {
         readonly property alias button: open
 
         Layout.fillWidth: true
-        implicitHeight: 196
+        implicitHeight: body.implicitHeight + 2 * Look.gap
         color: Look.well
         border.width: 0
 
         NumberChestOpenRequester { id: requester }
 
         ColumnLayout {
+            id: body
             anchors { fill: parent; margins: Look.gap }
             spacing: Look.small
 
@@ -48,7 +49,7 @@ BasePopup {
     }
 
     title: "Mystery Chest"
-    panelWidth: 1140
+    panelWidth: 1180
     panelHeight: 620
 
     RefusalToast { commands: ["OPEN_MYSTERY_CHEST", "CLAIM_MYSTERY_CHEST_LUCKY_POINT"] }
@@ -141,7 +142,7 @@ BasePopup {
             }
         }
         ColumnLayout {
-            Layout.preferredWidth: 290
+            Layout.preferredWidth: 330
             Layout.fillWidth: false
             spacing: Look.gap
 

@@ -31,7 +31,7 @@ BaseScreen {
             RewardLayer {
                 id: pebran
 
-                RewardTokenBackgroundImage { backGround: pebran.picture; sprites: ({ customPairs: [[999, "fx/coin"], [1000000000, "item/pebran"]], defaultValue: "item/pebran" }) }
+                RewardTokenBackgroundImage { backGround: pebran.picture; sprites: ({ customPairs: [[999, "icon/pebran"], [1000000000, "item/pebran"]], defaultValue: "item/pebran" }) }
                 TokenCoreViewText { text: pebran.label }
                 OutlinedText { anchors.top: pebran.label.bottom; width: parent.width; align: Qt.AlignHCenter; fontSize: Look.captionText; text: "Pebran" }
             }

@@ -46,7 +46,7 @@ InventoryDetailWell {
             FragmentItemHighlightProcessCombineText { text: progress.label; colorDefault: Look.ink; colorHighLight: Look.gain }
         }
         Sentence {
-            text: "Not enough fragments or tokens to assemble."
+            text: "Not enough to assemble."
             align: Qt.AlignLeft
             fontSize: Look.hudText
             color: Look.loss
@@ -62,7 +62,7 @@ InventoryDetailWell {
             Sentence {
                 id: fewForPack
                 width: parent.width
-                text: "A pack takes 10 land fragments."
+                text: "A pack takes 10."
                 align: Qt.AlignLeft
                 fontSize: Look.hudText
                 color: Look.loss

@@ -37,7 +37,7 @@ Dialog {
         Caption {
             objectName: "draw date"
 
-            WinThePriceDateText {}
+            WinThePriceDateText { dateFormat: "MMM dd, yyyy" }
         }
     }
     Well {

@@ -16,6 +16,8 @@ Item {
     // The panel is as tall as its content unless this is set.
     property real panelHeight: body.implicitHeight + body.anchors.topMargin + body.anchors.bottomMargin
     property bool closable: true
+    // Set while another popup lies over this one, whose cross alone is then shown.
+    property bool covered: false
     property bool dimmed: true
     readonly property alias titleLabel: ribbon.label
     readonly property alias closeButton: close
@@ -60,7 +62,7 @@ Item {
             id: close
             x: parent.width - width + Look.gap
             y: -Look.gap
-            visible: dialog.closable
+            visible: dialog.closable && !dialog.covered
             onClicked: dialog.closeClicked()
         }
     }
