@@ -70,6 +70,13 @@ Item {
         competitorOutBattle: "Your opponent has left the battle."
         nextPvpBattleByTicket: "You need more PvP tickets for the next battle."
         nextPvpBattleInTimeLimit: "PvP fights are closed until the next season."
+        nextPvpBattleByTicketRequests: [
+            Close { uiId: UIId.PvpBattleResultPopup },
+            Close { uiId: UIId.PvpBattleRewardPopup },
+            UIRequest { action: UIAction.Switch; uiId: UIId.MainHallWindow; haveAnimation: true },
+            Open { uiId: UIId.ArenaNavigator },
+            Open { uiId: UIId.BuyPvpTicketPopup }
+        ]
     }
     // A battle without a team, of either mode, leads to the team screen.
     BusListener {

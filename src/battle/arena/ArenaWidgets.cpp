@@ -3,6 +3,7 @@
 #include "battle/season/LeaderboardRankReward.h"
 #include "battle/services/InGameServices.h"
 #include "battle/services/PlayServices.h"
+#include "core/events/ScreenRequest.h"
 #include "engine/text/Format.h"
 #include "heroes/record/HeroResponseUtils.h"
 #include "heroes/roster/GetHeroListServerService.h"
@@ -194,6 +195,10 @@ void PvpErrorHandler::OnUpdateHeroList() {
 }
 
 void PvpErrorHandler::NextPvpBattleByTicketError() {
+    // The older request names the PvP information; the requests of the scene take the player there.
+    Bus::Emit(EventName::UI::RequestScreen,
+              KEvent::ScreenRequest{KEvent::ScreenAction::Open, ScreenID::PvPInfoPopup, {}});
+    UIRequestExtension::SendRequest(nextPvpBattleByTicketRequests);
     Bus::Emit(Battle::BattleMode, BattleMode::PvP);
     After(ScreenOpenDelay, [this] { ToastData{nextPvpBattleByTicket, nextPvpBattleByTicketToastLevel}.Show(); });
 }

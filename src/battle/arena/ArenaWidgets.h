@@ -6,6 +6,7 @@
 #include "engine/widgets/Controls.h"
 #include "ui/controllers/AScreenController.h"
 #include "ui/feedback/ToastData.h"
+#include "ui/flow/UIRequest.h"
 
 namespace kavo {
 
@@ -107,6 +108,8 @@ class PvpErrorHandler : public Component {
     KAVO_FIELD(ToastLevel, noMatchingCompetitorErrorToastLevel, ToastLevel::Neutral)
     KAVO_FIELD(ToastLevel, competitorOutBattleToastLevel, ToastLevel::Neutral)
     KAVO_FIELD(ToastLevel, nextPvpBattleByTicketToastLevel, ToastLevel::Danger)
+    /// Where the player goes to buy tickets for the next battle.
+    KAVO_LIST(UIRequestAsset, nextPvpBattleByTicketRequests)
 
     static constexpr double ScreenOpenDelay = 0.5;
 
