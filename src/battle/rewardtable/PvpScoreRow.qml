@@ -52,6 +52,14 @@ Plate {
 
                 PvpKeyActiveSetter { coreView: chestView }
                 PvpKeyChestImage { coreView: chestView; image: chest; goldSprite: "chest/gold"; silverSprite: "chest/silver" }
+
+                OutlinedText {
+                    id: chestCount
+                    anchors { right: parent.right; bottom: parent.bottom }
+                    fontSize: Look.captionText
+
+                    PvpKeyQuantityText { coreView: chestView; text: chestCount; textFormat: "x{0}" }
+                }
             }
         }
     }

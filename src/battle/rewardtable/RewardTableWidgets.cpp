@@ -136,7 +136,8 @@ void PvpPlayerRewardStatisticalTable::UpdateView(const EndGameResponse::PlayerIn
     heroVisual->UpdateView(row.MainHero());
     const auto& end = EndGameServerService::Response();
     const QualityChest quality = end.IsError() ? QualityChest::None : end.data.PvpChest(row);
-    pvpKeyCoreView->UpdateView(PvpChest{.qualityChest = quality});
+    // One chest a battle, as the summary counts it.
+    pvpKeyCoreView->UpdateView(PvpChest{.quantity = quality == QualityChest::None ? 0 : 1, .qualityChest = quality});
 }
 
 EndGameResponse::PlayerInfo PvpBattleRewardStatisticalTable::GetPlayerInfo(Owner owner) {
