@@ -102,8 +102,9 @@ void BattleHeroesSelectMessageSender::Send() {
         return;
     }
     const HeroIds ids = config.ValidIds(team);
-    // Compared with what the server holds, so that a team that looks saved is saved, in either mode.
-    if (ids == Roster().serverTeam) {
+    // Compared with what the server holds, so that a team that looks saved is saved, in either mode. Qt's own
+    // comparison of two empty lists hands memcmp a null pointer.
+    if (const std::optional<HeroIds>& held = Roster().serverTeam; held && std::ranges::equal(ids, *held)) {
         return;
     }
     if (SelectHeroServerService::SendRequest(ids,
