@@ -184,6 +184,14 @@ TEST_F(HeroesTour, AFusionGoesFromThePickToThePushedResult) {
     const qint64 support = Bus::DataOr<HeroIds>("FusionHeroes").value(1);
     ASSERT_NE(support, 0);
     EXPECT_EQ(HeroResponseUtils::GetElement(support), HeroResponseUtils::GetElement(main));
+    EXPECT_TRUE(player.Sees("No hero fits here."));
+    player.Tap("empty Support");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.Sees("No hero fits here."));
+    player.Tap("Cell 0");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees("No hero fits here.")) << "the note comes back whenever the list is empty";
+    EXPECT_EQ(Bus::DataOr<HeroIds>("FusionHeroes"), (HeroIds{main, support}));
     player.Photograph("FusionWindow");
     player.Photograph("FusionEnvironment");
 
