@@ -87,21 +87,18 @@ void AvatarFieldScroller::Build() {
     if (!state || _isHasContent) {
         return;
     }
-    for (AvatarInformationCellView* cell : std::as_const(_cells)) {
-        SetActive(cell->Object(), false);
-    }
     _isHasContent = !state->avatarIDs.isEmpty();
-    for (qsizetype i = 0; i < state->avatarIDs.size(); ++i) {
-        if (_cells.size() <= i) {
-            QQuickItem* made = Scene::Instantiate(avatarInformationCellViewTemplate, scrollRect);
-            _cells.append(FindComponentBelow<AvatarInformationCellView>(made));
-        }
-        AvatarInformationCellView* cell = _cells[i];
-        SetActive(cell->Object(), true);
-        cell->Object()->setObjectName(Format("Avatar {0}", i));
-        cell->SetHero(state->avatarIDs[i]);
-        cell->Mark(state->avatarIDs[i] == state->selfAvatarID);
-    }
+    const AvatarData shown = *state;
+    scrollRect->Show({shown.avatarIDs.size(),
+                      [shown](QQuickItem* item, qsizetype index) {
+                          auto* cell = FindComponentBelow<AvatarInformationCellView>(item);
+                          item->setObjectName(Format("Avatar {0}", index));
+                          cell->SetHero(shown.avatarIDs[index]);
+                          // A cell that scrolls into view marks the choice as it is now.
+                          const auto now = AvatarData::Current().value_or(shown);
+                          cell->Mark(shown.avatarIDs[index] == now.selectAvatarID);
+                      },
+                      [this](qsizetype) { return avatarInformationCellViewTemplate; }});
 }
 
 void AvatarCurrentView::OnEnabled() {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Label.h"
 #include "engine/widgets/Controls.h"
+#include "engine/widgets/RecyclingList.h"
 #include "heroes/avatar/AvatarData.h"
 #include "heroes/card/HeroVisual.h"
 #include "ui/controllers/AScreenController.h"
@@ -46,17 +47,18 @@ private:
     qint64 _heroID = 0;
 };
 
-/// The grid of heroes on offer. It is built afresh at each opening and at each roster that comes while it is open.
+/// The grid of heroes on offer, which holds only the cells on view. It is built afresh at each opening and at each
+/// roster that comes while it is open.
 class AvatarFieldScroller : public Component {
     KAVO_COMPONENT
-    KAVO_REF(QQuickItem, scrollRect)
+    KAVO_REF(RecyclingList, scrollRect)
+    /// An `AvatarInformationCellView`.
     KAVO_REF(QQmlComponent, avatarInformationCellViewTemplate)
 
 private:
     void OnEnabled() override;
     void Build();
 
-    QList<AvatarInformationCellView*> _cells;
     bool _isHasContent = false;
 };
 

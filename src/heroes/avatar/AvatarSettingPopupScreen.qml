@@ -65,11 +65,13 @@ BasePopup {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                ScrollView {
+                ScrollList {
+                    id: grid
                     objectName: "avatars"
                     anchors.fill: parent
-
-                    GridLayout { id: grid; columns: 5; rowSpacing: Look.small; columnSpacing: Look.small }
+                    lanes: 5
+                    cellSize: 128
+                    color: "transparent"
                 }
                 Icon {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: empty.top; bottomMargin: Look.medium }

@@ -119,10 +119,17 @@ void GetHeroListServerService::AddHero(const HeroResponse& hero) {
 
 void GetHeroListServerService::ModifyHeroes(const HeroList& heroes) {
     // Every copy of a hero that a server listed twice, or the team's mirror would meet an unchanged copy for ever.
-    for (const HeroResponse& hero : _full ? heroes : HeroList()) {
-        const qint64 id = HeroResponseUtils::GetID(hero);
-        std::ranges::replace_if(
-            *_full, [id](const HeroResponse& kept) { return HeroResponseUtils::GetID(kept) == id; }, hero);
+    // Each id is worked out once, so that a large roster and a large edit cost one pass.
+    QHash<qint64, const HeroResponse*> edits;
+    for (const HeroResponse& hero : heroes) {
+        edits.insert(HeroResponseUtils::GetID(hero), &hero);
+    }
+    if (_full && !edits.isEmpty()) {
+        for (HeroResponse& kept : *_full) {
+            if (const auto edit = edits.constFind(HeroResponseUtils::GetID(kept)); edit != edits.cend()) {
+                kept = **edit;
+            }
+        }
     }
     EmitEventUpdate();
 }
