@@ -25,6 +25,8 @@ TapButton {
         id: number
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         align: Qt.AlignHCenter
+        fontFamily: Look.displayFont
+        fontWeight: Font.Bold
         fontSize: Look.captionText
 
         TicketCellViewIdText { idFormat: "#{0}" }

@@ -20,8 +20,10 @@ Item {
     Caption {
         id: number
         objectName: "ticket " + text.substring(1)
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: card.bottom; topMargin: Look.tiny }
         align: Qt.AlignHCenter
+        fontFamily: Look.displayFont
+        fontWeight: Font.Bold
         fontSize: Look.captionText
 
         TicketCellViewIdText { idFormat: "#{0}" }

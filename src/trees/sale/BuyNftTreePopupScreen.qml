@@ -58,7 +58,7 @@ BasePopup {
                 Icon {
                     id: tree
                     anchors.horizontalCenter: parent.horizontalCenter
-                    size: 100
+                    size: 88
 
                     TreeImage { image: tree; artSet: TreeArt.alive }
                 }
@@ -92,7 +92,7 @@ BasePopup {
     ScrollList {
         id: offers
         Layout.fillWidth: true
-        Layout.preferredHeight: 140
+        Layout.preferredHeight: 124
         horizontal: true
         cellSize: 170
     }
@@ -131,6 +131,6 @@ BasePopup {
             Amount { id: solixPrice; objectName: "Solix price"; icon: "icon/solix"; size: Look.headingText; SolixPriceText { text: solixPrice.label; slider: quantity } }
             Amount { id: busdPrice; objectName: "BUSD price"; icon: "icon/busd"; size: Look.headingText; BUsdPriceText { text: busdPrice.label; slider: quantity } }
         }
+        Sentence { id: warning; objectName: "buy warning"; text: "You need more Solix or BUSD for this many trees."; color: Look.loss }
     }
-    Sentence { id: warning; objectName: "buy warning"; text: "You need more Solix or BUSD for this many trees."; color: Look.loss }
 }
