@@ -11,7 +11,13 @@
 namespace kavo {
 
 void PvpSeasonRewardChest::OnCreated() {
-    On(button, &Button::clicked, &PvpSeasonRewardChest::OnClick);
+    On(button, &Button::clicked, [this] {
+        if (_isClaimable) {
+            GetSeasonReward();
+        } else {
+            OpenSeasonRewardInfoScreen();
+        }
+    });
 }
 
 void PvpSeasonRewardChest::OnEnabled() {
@@ -34,12 +40,8 @@ void PvpSeasonRewardChest::UpdateView() {
     image->SetSprite(_isClaimable ? openChestSprite : closeChestSprite);
 }
 
-void PvpSeasonRewardChest::OnClick() {
-    if (_isClaimable) {
-        OpenPvpBoxRewardLeaderboardServerService::SendRequest(_id);
-    } else {
-        screenRequest->SendRequest();
-    }
+void PvpSeasonRewardChest::GetSeasonReward() const {
+    OpenPvpBoxRewardLeaderboardServerService::SendRequest(_id);
 }
 
 void PvpSeasonRewardChest::OpenSeasonRewardScreen() {

@@ -25,11 +25,12 @@ class PvpSeasonRewardChest : public Component {
     KAVO_REF(UIRequestAsset, lastSeasonRewardScreenRequest)
 
     void UpdateView();
+    void GetSeasonReward() const;
+    void OpenSeasonRewardInfoScreen() const { screenRequest->SendRequest(); }
 
 private:
     void OnCreated() override;
     void OnEnabled() override;
-    void OnClick();
     void OpenSeasonRewardScreen();
 
     QString _id;

@@ -38,7 +38,7 @@ void BuyPvpTicketPricePanel::OnCreated() {
 void BuyPvpTicketPricePanel::OnValueInputChanged(const QString& text) {
     const qint64 quantity = ParseQuantity(text);
     if (LoadGameConfigServerService::Response().IsError()) {
-        UpdatePriceView(valueDefault, valueDefault, valueDefault, valueDefault);
+        UpdatePriceDefault();
     } else {
         const auto& pvp = GameConfig().pvp;
         UpdatePriceView(pvp.ticketOriginPrice, pvp.ticket_price, quantity * pvp.ticketOriginPrice,

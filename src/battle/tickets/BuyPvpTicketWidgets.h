@@ -38,6 +38,7 @@ signals:
 private:
     void OnCreated() override;
     void OnEnabled() override { OnValueInputChanged(ticketsInput->Text()); }
+    void UpdatePriceDefault() { UpdatePriceView(valueDefault, valueDefault, valueDefault, valueDefault); }
     void UpdatePriceView(qint64 originPrice, qint64 discountPrice, qint64 originCost, qint64 discountCost);
 };
 

@@ -295,10 +295,13 @@ void OpenPvpChestInfoRateText::UpdateView() {
         text->SetText(textDefault);
         return;
     }
+    text->SetText(Format(textFormat, FormatNumber(GetTotalRate(), u"F")));
+}
+
+double OpenPvpChestInfoRateText::GetTotalRate() const {
     const auto& pvp = GameConfig().pvp;
-    const double rate = pvpRewardType == PvpRewardType::Fragment ? pvp.GetTotalRateOpenPvpChestFragment()
-                                                                 : pvp.GetTotalRateOpenPvpChestPebran();
-    text->SetText(Format(textFormat, FormatNumber(100 * rate, u"F")));
+    return 100 * (pvpRewardType == PvpRewardType::Fragment ? pvp.GetTotalRateOpenPvpChestFragment()
+                                                           : pvp.GetTotalRateOpenPvpChestPebran());
 }
 
 void OpenPvpChestInfoValueText::OnEnabled() {

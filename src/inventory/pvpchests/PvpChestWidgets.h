@@ -150,6 +150,9 @@ class OpenPvpChestInfoRateText : public Component {
     KAVO_FIELD(QString, textFormat, "{0}%")
     KAVO_FIELD(QString, textDefault, "-")
 
+    /// In percent.
+    double GetTotalRate() const;
+
 private:
     void OnEnabled() override;
     void UpdateView();
