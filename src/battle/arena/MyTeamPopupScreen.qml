@@ -73,13 +73,20 @@ NavigatorPage {
             spacing: Look.small
 
             Heading { Layout.alignment: Qt.AlignHCenter; text: "PvP room" }
-            Caption { Layout.alignment: Qt.AlignHCenter; text: "The room's fee is staked on the battle."; HideWhenArenaResponse {} }
+            Caption {
+                Layout.fillWidth: true
+                wrap: true
+                align: Qt.AlignHCenter
+                text: "The room's fee is staked on the battle."
+
+                HideWhenArenaResponse {}
+            }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: Look.small
 
                 IconButton { id: back; objectName: "previous room"; icon: "icon/back" }
-                Picture { id: roomArt; objectName: "room"; Layout.preferredWidth: 120; Layout.preferredHeight: 120; sprite: "battle/room-1" }
+                Picture { id: roomArt; objectName: "room"; Layout.preferredWidth: 88; Layout.preferredHeight: 88; sprite: "battle/room-1" }
                 IconButton { id: next; objectName: "next room"; icon: "icon/arrow-right" }
             }
             Heading { id: roomName; objectName: "room name"; Layout.alignment: Qt.AlignHCenter; fontSize: Look.labelText }
