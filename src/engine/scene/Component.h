@@ -12,7 +12,7 @@
 namespace kavo {
 
 /// One narrow job done for the scene object in whose braces it is written.
-/// Wherever a handler is taken, a lambda or a member function (`&EnergyText::Refresh`) will do.
+/// Wherever a handler is taken, a lambda or a member function (`&Self::Refresh`) will do.
 class Component : public SceneData {
     KAVO_BASE
     Q_PROPERTY(bool enabled READ IsEnabled WRITE SetEnabled NOTIFY enabledChanged)
