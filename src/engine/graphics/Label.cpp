@@ -6,6 +6,7 @@
 #include <QtMath>
 
 #include <numbers>
+#include <ranges>
 
 namespace kavo {
 namespace {

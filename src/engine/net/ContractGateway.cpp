@@ -49,8 +49,11 @@ QString ResultText(const HttpResponse& response, const AbiMethod& method) {
         throw std::runtime_error(response.error.toStdString());
     }
     const std::optional<RpcReply> reply = Json::Parse<RpcReply>(response.body);
-    if (!reply || reply->error) {
-        throw std::runtime_error(reply ? reply->error->message.toStdString() : "The node's answer is not readable");
+    if (!reply) {
+        throw std::runtime_error("The node's answer is not readable");
+    }
+    if (reply->error) {
+        throw std::runtime_error(reply->error->message.toStdString());
     }
     return method.DecodeResult(reply->result);
 }

@@ -50,6 +50,7 @@ Job Scheduler::Every(const QObject* owner, double delay, double period, std::fun
 
 void Scheduler::Advance() {
     // By index: a routine may start others, which have already run to their first wait.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = _entries.size(); i < count; ++i) {
         if (const auto entry = _entries[i]; entry->IsRunning()) {
             entry->Advance();

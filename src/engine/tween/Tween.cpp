@@ -108,6 +108,7 @@ void Tween::KillAllOf(const QObject* target) {
 
 void TweenPlayer::Advance(double seconds) {
     // By index: a completion may start further tweens, which begin at the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = _tweens.size(); i < count; ++i) {
         if (const auto state = _tweens[i]; state->IsPlaying()) {
             Guarded(state->target.Object(), [&] { state->Advance(seconds); });

@@ -2,6 +2,8 @@
 
 #include <QScopedValueRollback>
 
+#include <ranges>
+
 namespace kavo {
 namespace {
 
