@@ -258,10 +258,24 @@ TEST_F(HeroesTour, AnAvatarIsChosenAndSurvivesARestart) {
     SignIn();
     const qint64 first = Roster().GetHeroAvatarId();
     EXPECT_EQ(Preferences::GetString("avatarID"), QString::number(first));
+    EXPECT_EQ(AvatarData::Channel(), "SelectKAVOSystem.UI.Screens.Popups.Setting.Avatar.AvatarData");
     player.Tap("profile");
     player.Tap("Change avatar");
     player.Wait(0.5);
     EXPECT_FALSE(player.CanTap("use as avatar"));
+
+    // A choice that is not confirmed is dropped when the popup closes.
+    player.Tap("Avatar 2");
+    player.Wait(0.3);
+    EXPECT_TRUE(player.CanTap("use as avatar"));
+    EXPECT_EQ(AvatarData::Current()->selectAvatarID, Roster().Ids()[2]);
+    player.Tap("close");
+    player.Wait(0.5);
+    EXPECT_EQ(AvatarData::Current()->selectAvatarID, first);
+    EXPECT_EQ(Preferences::GetString("avatarID"), QString::number(first));
+    player.Tap("Change avatar");
+    player.Wait(0.5);
+
     const qint64 chosen = Roster().Ids()[3];
     player.Tap("Avatar 3");
     player.Wait(0.3);
