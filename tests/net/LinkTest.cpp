@@ -1,5 +1,8 @@
+#include "core/events/EventName.h"
 #include "engine/net/Reachability.h"
+#include "heroes/record/HeroResponse.h"
 #include "login/account/LoginServerService.h"
+#include "net/link/MessageSender.h"
 #include "net/link/WebSocketController.h"
 #include "net/services/GetLatestClientReleaseServerService.h"
 #include "net/services/NetworkServiceSendMessage.h"
@@ -114,6 +117,24 @@ TEST_F(LinkTest, AReplyCallbackRunsOnceAndNotForALaterAttempt) {
     Settle();
     Receive(R"({"id":"JOIN_ARENA","data":"again"})");
     EXPECT_THAT(replies, ElementsAre("welcome"));
+}
+
+TEST_F(LinkTest, TheArenasSenderStartsABattleOnlyForATeamWithAMainHero) {
+    LogIn();
+    const auto team = Bus::DataOr<HeroIds>(EventName::PlayerEvent::BattleHeroes);
+    MessageSender sender;
+    sender.setProperty("messageToScreen", QVariant::fromValue(MessageEnum::JoinArenaPvE));
+    Bus::Emit(EventName::PlayerEvent::BattleHeroes, HeroIds{});
+    sender.SendMessage();
+    Settle();
+    EXPECT_THAT(box.Received("PLAY_PVE"), testing::IsEmpty());
+    EXPECT_EQ(Bus::DataOr<QString>("PLAY_PVE_ERROR"), "Choose heroes before playing");
+
+    Bus::Emit(EventName::PlayerEvent::BattleHeroes, team);
+    sender.SendMessage();
+    EXPECT_TRUE(IsWaitPanelUp());
+    Settle();
+    EXPECT_EQ(box.Received("PLAY_PVE").size(), 1);
 }
 
 } // namespace

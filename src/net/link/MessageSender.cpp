@@ -1,5 +1,6 @@
 #include "net/link/MessageSender.h"
 
+#include "battle/services/PlayServices.h"
 #include "core/events/EventName.h"
 
 #include <stdexcept>
@@ -11,7 +12,7 @@ void MessageSender::SendMessage() {
     case MessageEnum::JoinArenaPvP:
         return SendMessageNoneResponse(EventName::Server::JoinArena);
     case MessageEnum::JoinArenaPvE:
-        return SendMessageNoneResponse(EventName::Server::PlayPve);
+        return PlayPveServerService::SendRequest();
     case MessageEnum::LeaveArena:
         return SendMessageNoneResponse(EventName::Server::LeaveArena);
     }
