@@ -95,7 +95,7 @@ void Battle::SelectCard(const QString& id, int card) {
 }
 
 void Battle::Leave(const QString& id) {
-    if (Has(id)) {
+    if (Has(id) && !IsOver()) {
         // Once the last hit has landed, leaving no longer changes the result.
         End(_step == Step::End ? QString() : id);
     }

@@ -150,7 +150,10 @@ QJsonValue SkipBattle(const Call& call) {
 }
 
 QJsonValue LeaveBattle(const Call& call) {
-    BattleOf(call.world, call.Player()).Leave(call.Player().address);
+    Battle& battle = BattleOf(call.world, call.Player());
+    // An ended battle stays listed until the next tick, and must not pay out twice.
+    Require(!battle.IsOver(), "You are not in a battle");
+    battle.Leave(call.Player().address);
     return "You left the battle";
 }
 

@@ -72,5 +72,16 @@ TEST_F(ChestServicesTest, KeysAreSpentOnlyByAConversionThatIsGranted) {
     }
 }
 
+TEST_F(ChestServicesTest, AChestOpenedBeforeAnotherPlayerLogsInIsAnotherReplyOnceForgotten) {
+    LogIn();
+    OpenPvpBoxRewardEarnKeyServerService::SendRequest(1);
+    Settle();
+    ASSERT_FALSE(OpenPvpBoxRewardEarnKeyServerService::Response().data.isEmpty());
+    const int opened = OpenPvpBoxRewardEarnKeyServerService::ReplyNumber();
+    LogIn("bob");
+    EXPECT_TRUE(OpenPvpBoxRewardEarnKeyServerService::Response().data.isEmpty());
+    EXPECT_NE(OpenPvpBoxRewardEarnKeyServerService::ReplyNumber(), opened) << "no panel may pay its rows again";
+}
+
 } // namespace
 } // namespace kavo

@@ -29,6 +29,12 @@ void OpenPvpBoxRewardEarnKeyServerService::OnReply(Reply& reply) {
     }
 }
 
+void OpenPvpBoxRewardEarnKeyServerService::ForgetPlayer() {
+    ServerService::ForgetPlayer();
+    // The emptied reply is another one: a panel that paid rows of the forgotten reply must not read them again.
+    ++_replies;
+}
+
 void ConvertPvpKeyToRewardServerService::OnReply(Reply& reply) {
     if (!reply.IsError()) {
         NetworkService::PlayerInfo().inventory.AddMoney(MoneyType::Pebran, TotalPebran());

@@ -31,6 +31,7 @@ public:
 
 private:
     void OnReply(Reply& reply) override;
+    void ForgetPlayer() override;
 
     SentRequests<int> _keys;
     int _replies = 0;
