@@ -15,12 +15,24 @@ InventoryCell {
 
         Caption {
             id: kindName
+            // Over the layer's tinted backdrop, which would otherwise fade it.
+            z: 1
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.small }
             height: 48
             align: Qt.AlignHCenter
             fontSize: Look.captionText
             color: Look.ink
         }
+    }
+    // The rarity's numeral on its badge, so that rarities differ by more than their colour.
+    component RarityBadge: Picture {
+        x: parent.width - width - Look.small
+        y: Look.small
+        z: 1
+        width: 36
+        height: 40
+
+        OutlinedText { anchors.fill: parent; align: Qt.AlignHCenter; fontSize: Look.captionText; ItemInventoryRarityText {} }
     }
     component Backdrop: Picture {
         anchors { fill: parent; margins: Look.outline }
@@ -43,6 +55,7 @@ InventoryCell {
         ExpCardEmitSelectEventButton { button: card }
 
         Backdrop { ExpCardRarityBackground { artSet: ItemArt.rarityTiles } }
+        RarityBadge { ExpCardRarityBackground { artSet: ItemArt.rarityBadges } }
         InventoryHighlight { ExpCardActiveBySelect {} }
     }
     KindLayer {
@@ -53,6 +66,7 @@ InventoryCell {
         FusionStoneEmitSelectEventButton { button: card }
 
         Backdrop { FusionStoneRarityBackground { artSet: ItemArt.rarityTiles } }
+        RarityBadge { FusionStoneRarityBackground { artSet: ItemArt.rarityBadges } }
         InventoryHighlight { FusionStoneActiveBySelect {} }
     }
     KindLayer {
@@ -63,6 +77,7 @@ InventoryCell {
         TrainingHouseEmitSelectEventButton { button: card }
 
         Backdrop { TrainingHouseRarityBackground { artSet: ItemArt.rarityTiles } }
+        RarityBadge { TrainingHouseRarityBackground { artSet: ItemArt.rarityBadges } }
         InventoryHighlight { TrainingHouseActiveBySelect {} }
     }
 }
