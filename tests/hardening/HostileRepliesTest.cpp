@@ -1,6 +1,8 @@
 #include "core/events/EventName.h"
 #include "heroes/record/HeroResponse.h"
-#include "support/OnlineTest.h"
+#include "net/services/NetworkService.h"
+#include "support/TourTest.h"
+#include "ui/flow/UIRequest.h"
 
 namespace kavo {
 namespace {
@@ -17,6 +19,19 @@ TEST_F(HostileRepliesTest, AHeroListedTwiceInTheTeamSettlesOnOneSlot) {
     const auto team = Bus::DataOr<HeroIds>(EventName::PlayerEvent::BattleHeroes);
     ASSERT_FALSE(team.isEmpty());
     EXPECT_EQ(team.count(team.first()), 1);
+}
+
+using HostileRepliesTour = TourTest;
+
+TEST_F(HostileRepliesTour, ChestRewardsOfAPlayerWhoWasReplacedAreNotPaidWhenTheirPanelCloses) {
+    SignIn();
+    Receive(R"({"id":"OPEN_PVP_BOX_REWARD_EARNKEY","data":[{"amount":5,"type":0},{"amount":6,"type":0}]})");
+    UIRequest{UIAction::Open, UIId::PvpOpenMultiKeyRewardPopup}.SendRequest();
+    player.Wait(0.5);
+    Receive(R"({"id":"LOGIN_TESTING","data":{"id":"someone else","pbrToken":1}})");
+    UIRequest{UIAction::Close, UIId::All}.SendRequest();
+    player.Wait(0.5);
+    EXPECT_EQ(NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::Pebran), 1);
 }
 
 } // namespace

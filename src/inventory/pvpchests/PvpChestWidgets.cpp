@@ -127,8 +127,8 @@ bool PvpChestRewardLedger::Follow() {
 }
 
 bool PvpChestRewardLedger::Claim(qsizetype row) {
-    // Only the reply that the ledger follows is paid, and each of its rows once.
-    if (_reply != Opening::ReplyNumber() || IsClaimed(row)) {
+    // Only the reply that the ledger follows is paid, and each of its rows once; another player's login forgets it.
+    if (_reply != Opening::ReplyNumber() || IsClaimed(row) || row >= Opening::Response().data.size()) {
         return false;
     }
     _claimed[row] = true;
