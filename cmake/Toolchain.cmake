@@ -26,6 +26,21 @@ if(KAVO_FUZZ)
     add_compile_options(-Wno-error -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # A Debian clang may come without its runtimes; then those of another installed clang serve.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.fuzzer-x86_64.a
+                    OUTPUT_VARIABLE fuzzer_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${fuzzer_runtime}" OR NOT EXISTS "${fuzzer_runtime}")
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-resource-dir OUTPUT_VARIABLE own_resources
+                        OUTPUT_STRIP_TRAILING_WHITESPACE)
+        file(GLOB fuzzer_runtimes /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a)
+        list(SORT fuzzer_runtimes COMPARE NATURAL ORDER DESCENDING)
+        list(GET fuzzer_runtimes 0 fuzzer_runtime)
+        cmake_path(GET fuzzer_runtime PARENT_PATH runtime_folder)
+        cmake_path(GET runtime_folder PARENT_PATH runtime_folder)
+        cmake_path(GET runtime_folder PARENT_PATH resources)
+        message(STATUS "The sanitizer runtimes of ${resources} stand in for those of ${own_resources}")
+        add_link_options(-resource-dir=${resources})
+    endif()
 endif()
 
 find_program(CCACHE ccache)
