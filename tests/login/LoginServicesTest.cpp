@@ -1,4 +1,5 @@
 #include "core/events/EventName.h"
+#include "engine/platform/Preferences.h"
 #include "engine/time/Clock.h"
 #include "login/account/GenNoneCodeServerService.h"
 #include "login/account/LoginByPasswordServerService.h"
@@ -105,6 +106,7 @@ TEST_F(LoginServicesTest, OnlyALoginAsAnotherPlayerDropsRepliesSelectionsAndChai
     Receive(R"({"id":"SET_PASSWORD","data":"done"})");
     Bus::SetData("PvpRoom", 3);
     Me().inventory.SetMoney(MoneyType::Kavo, 40);
+    Preferences::SetString("haveMusic", "False");
     LogIn("alice");
     EXPECT_TRUE(heard.isEmpty());
 
@@ -116,6 +118,7 @@ TEST_F(LoginServicesTest, OnlyALoginAsAnotherPlayerDropsRepliesSelectionsAndChai
     EXPECT_TRUE(Bus::HasData("CONNECT_STATUS"));
     EXPECT_EQ(Me().inventory.GetMoney(MoneyType::Kavo), 0);
     EXPECT_EQ(Me().id, box.Player("bob").address);
+    EXPECT_EQ(Preferences::GetString("haveMusic"), "False") << "the device keeps its settings";
 }
 
 TEST_F(LoginServicesTest, TheNationLockCountsDownAndFreeMaterialsRunOut) {
