@@ -23,8 +23,9 @@ endif()
 # gcc's to judge, so clang's are not errors there.
 option(KAVO_FUZZ "Build the fuzz targets with clang's libFuzzer" OFF)
 if(KAVO_FUZZ)
+    # RapidJSON offsets its empty stack's null pointer; that one report is suppressed at run time, so it must recover.
     add_compile_options(-Wno-error -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-                        -fno-omit-frame-pointer)
+                        -fsanitize-recover=pointer-overflow -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
     # A Debian clang may come without its runtimes; then those of another installed clang serve.
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.fuzzer-x86_64.a

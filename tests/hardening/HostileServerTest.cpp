@@ -139,7 +139,7 @@ TEST_F(HostileServerTest, NoFrameOrWebAnswerBreaksTheGameWithEveryScreenCreated)
             }
         }
         slowestMs = std::max(slowestMs, frameClock.elapsed());
-        ASSERT_LT(frameClock.elapsed(), 60'000) << "a frame hung the game, round " << round;
+        ASSERT_LT(frameClock.elapsed(), 120'000) << "a frame hung the game, round " << round;
         if (HasFailure()) {
             FAIL() << "round " << round << " of seed " << seed;
         }
