@@ -26,14 +26,15 @@ QByteArray RosterFrame(int count) {
                          .toUtf8();
         }
         parts.chop(1);
-        heroes += QString(R"({"state":1,"star":%1,"rarity":%2,"level":%3,"exp":%4,"selectedIndex":%5,"bodyParts":[%6]},)")
-                      .arg(1 + index % 6)
-                      .arg(index % 4)
-                      .arg(1 + index % 30)
-                      .arg(index % 1000)
-                      .arg(index < 3 ? index + 1 : 0)
-                      .arg(QString::fromUtf8(parts))
-                      .toUtf8();
+        heroes +=
+            QString(R"({"state":1,"star":%1,"rarity":%2,"level":%3,"exp":%4,"selectedIndex":%5,"bodyParts":[%6]},)")
+                .arg(1 + index % 6)
+                .arg(index % 4)
+                .arg(1 + index % 30)
+                .arg(index % 1000)
+                .arg(index < 3 ? index + 1 : 0)
+                .arg(QString::fromUtf8(parts))
+                .toUtf8();
     }
     heroes.chop(1);
     return R"({"id":"GET_LIST_HERO","data":[)" + heroes + "]}";
