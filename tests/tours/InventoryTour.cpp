@@ -89,6 +89,12 @@ TEST_F(InventoryTour, FragmentsAreAssembledAndPackedWhenThePlayerCanAffordIt) {
     player.WaitFor("Join 100 of your 120 fragments into a box?");
     player.Photograph("FragmentInventoryPopup-assemble");
     EXPECT_TRUE(player.Reads("assemble panel").contains("Pebran 3,000 Kavo 10"));
+    // The back key puts the question away and leaves the bag open beneath it.
+    player.PressBack();
+    player.Wait(0.3);
+    EXPECT_FALSE(player.Sees("Join 100 of your 120 fragments into a box?"));
+    player.Tap("assemble");
+    player.WaitFor("Join 100 of your 120 fragments into a box?");
     Confirm("Assemble", "Box made!");
     player.Photograph("FragmentInventoryPopup-assembled");
     player.Tap("OK");

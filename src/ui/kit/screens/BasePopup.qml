@@ -11,12 +11,9 @@ Dialog {
         closing.send()
     }
 
-    covered: !backKey.isLast
     onCloseClicked: close()
 
     UIObject { id: ui }
-    // The phone's back key does what the cross of the popup on top does, and nothing while it has none.
-    OnPressKeyDownLastEvent { id: backKey; onPress: if (popup.closable && popup.panel.enabled) popup.closeClicked() }
     UIRequest { id: closing; action: UIAction.Close; uiId: ui.uiId; haveAnimation: true }
     UIAnimator { config: UIAnimatorConfig { animationName: UIAnimationNames {} delayClose: Look.popupOutSeconds } }
     TriggerAnimator {

@@ -17,7 +17,7 @@ Item {
     property real panelHeight: body.implicitHeight + body.anchors.topMargin + body.anchors.bottomMargin
     property bool closable: true
     // Set while another popup lies over this one, whose cross alone is then shown.
-    property bool covered: false
+    readonly property bool covered: !backKey.isLast
     property bool dimmed: true
     readonly property alias titleLabel: ribbon.label
     readonly property alias closeButton: close
@@ -27,6 +27,9 @@ Item {
     signal closeClicked
 
     anchors.fill: parent
+
+    // The phone's back key does what the cross of the popup on top does, and nothing while it has none.
+    OnPressKeyDownLastEvent { id: backKey; onPress: if (dialog.closable && dialog.panel.enabled) dialog.closeClicked() }
 
     Rectangle {
         id: scrim
