@@ -1,5 +1,7 @@
 #include "battle/services/EndGameServerService.h"
 #include "battle/services/StartGameServerService.h"
+#include "battle/stage/StageWidgets.h"
+#include "heroes/model/OptimizeHeroModel.h"
 #include "net/services/NetworkService.h"
 #include "support/TourTest.h"
 
@@ -40,6 +42,13 @@ protected:
     }
 
     int Balance(MoneyType type) { return NetworkService::PlayerInfo().inventory.GetMoney(type); }
+
+    /// The hero models and bosses that stand in the world.
+    static qsizetype ModelsOnView() {
+        const auto shown = [](const Component* model) { return model->IsActiveAndEnabled(); };
+        return std::ranges::count_if(FindComponentsBelow<OptimizeHeroModel>(Scene::Root()), shown) +
+               std::ranges::count_if(FindComponentsBelow<BossModel>(Scene::Root()), shown);
+    }
 };
 
 TEST_F(BattleTour, ABossIsBeatenThenLostToAndFoughtAgain) {
@@ -79,6 +88,8 @@ TEST_F(BattleTour, ABossIsBeatenThenLostToAndFoughtAgain) {
     Command("battle lose 2");
     player.Tap("next battle");
     Until([] { return StartGameServerService::Data().boss.faction == 2; }, 10, "the second battle");
+    Until([] { return IsOpen(UIId::SelectCardPanel); }, 30, "the second battle's first hand");
+    EXPECT_EQ(ModelsOnView(), 3) << "both heroes and the boss, and nothing of the first battle";
     PlayEveryRound();
     AwaitResult();
     player.Photograph("PvPResultStatus-lose");
@@ -87,6 +98,8 @@ TEST_F(BattleTour, ABossIsBeatenThenLostToAndFoughtAgain) {
     Until([] { return IsOpen(UIId::PvpBattleResultPopup) || IsOpen(UIId::PvpBattleRewardPopup); }, 5, "the scores");
     player.Tap("to hall");
     Until([] { return IsOpen(UIId::MainHallWindow); }, 5, "the hall");
+    player.Photograph("MainHallWindow-after-battle");
+    EXPECT_EQ(ModelsOnView(), 0);
     EXPECT_EQ(Balance(MoneyType::Pebran), box.Player("alice").pebran);
     EXPECT_EQ(NetworkService::PlayerInfo().energyInfo->Current(), box.Player("alice").energy);
 }
@@ -198,6 +211,13 @@ TEST_F(BattleTour, ADrawnRoundAMissedRoundAndALostLink) {
     Until([] { return IsOpen(UIId::DisconnectPopup); }, 10, "the notice of the lost link");
     player.Photograph("DisconnectPopup-battle");
     EXPECT_FALSE(IsWaitPanelUp());
+
+    player.Tap("Reconnect");
+    player.Tap("Play");
+    Until([] { return IsOpen(UIId::LoginWindow); }, 5, "the login after the lost link");
+    SignIn();
+    player.Photograph("MainHallWindow-after-lost-link");
+    EXPECT_EQ(ModelsOnView(), 0);
 }
 
 TEST_F(BattleTour, EveryBossTakesTheStageAndAShotFliesAtIt) {

@@ -5,6 +5,7 @@
 #include "engine/animation/Rig.h"
 #include "engine/graphics/Picture.h"
 #include "engine/scene/Component.h"
+#include "heroes/model/ShowHeroModelRequest.h"
 #include "heroes/record/HeroEnums.h"
 
 namespace kavo {
@@ -100,6 +101,8 @@ class BattleHeroModelsPresenter : public Component {
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    /// The stage takes its models along when it closes, so that nothing of the battle stands in the hall.
+    void OnDisabled() override { HideAllModels(); }
     void Place();
 
     bool _isFirstLoaded = false;
