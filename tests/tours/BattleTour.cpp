@@ -139,6 +139,7 @@ TEST_F(BattleTour, APlayerIsFoughtWithEmotionsBothWaysUntilTheyLeave) {
     if (IsOpen(UIId::PvpBattleRewardPopup)) {
         player.Photograph("PvpBattleRewardPopup-pvp");
         EXPECT_TRUE(player.Reads("reward").contains("For the last hit"));
+        EXPECT_EQ(player.Reads("fragment"), "x1");
         player.Tap("scores");
     }
     player.Photograph("PvpBattleResultPopup-pvp");

@@ -13,8 +13,8 @@ BasePopup {
         objectName: "reward"
         Layout.preferredHeight: 220
 
-        RewardTile { id: fragment; objectName: "fragment"; Layout.alignment: Qt.AlignHCenter; implicitWidth: 150; implicitHeight: 150 }
-        RewardTile { id: tickets; objectName: "tickets"; Layout.alignment: Qt.AlignHCenter; implicitWidth: 150; implicitHeight: 150 }
+        RewardTile { id: fragment; objectName: "fragment"; holds: "fragment"; Layout.alignment: Qt.AlignHCenter; implicitWidth: 150; implicitHeight: 150 }
+        RewardTile { id: tickets; objectName: "tickets"; holds: "tickets"; Layout.alignment: Qt.AlignHCenter; implicitWidth: 150; implicitHeight: 150 }
         ColumnLayout {
             id: tokens
             spacing: Look.small

@@ -2,7 +2,9 @@ import QtQuick
 import Kavo
 
 // A fragment or a number of PvP tickets as a small card. Components hand their record to `cell` or `fragmentView`.
+// A tile that only ever holds one kind says so in `holds`, and the other drawing never covers it.
 Plate {
+    property string holds: "either"
     readonly property alias cell: cell
     readonly property alias fragmentView: fragmentView
 
@@ -17,6 +19,7 @@ Plate {
     ItemTile {
         id: fragment
         anchors.fill: parent
+        Node.active: holds !== "tickets"
 
         FragmentItemCoreViewActiveSetter {}
         FragmentItemImage { image: fragment.picture; artSet: ItemArt.fragments }
@@ -25,6 +28,7 @@ Plate {
     ItemTile {
         id: tickets
         anchors.fill: parent
+        Node.active: holds !== "fragment"
         icon: "icon/pvp-ticket"
 
         PvpTicketCoreViewActiveSetter {}
