@@ -4,6 +4,8 @@ import Kavo
 // A fragment or a number of PvP tickets as a small card. Components hand their record to `cell` or `fragmentView`.
 // A tile that only ever holds one kind says so in `holds`, and the other drawing never covers it.
 Plate {
+    id: tile
+
     property string holds: "either"
     readonly property alias cell: cell
     readonly property alias fragmentView: fragmentView
@@ -19,7 +21,7 @@ Plate {
     ItemTile {
         id: fragment
         anchors.fill: parent
-        Node.active: holds !== "tickets"
+        Node.active: tile.holds !== "tickets"
 
         FragmentItemCoreViewActiveSetter {}
         FragmentItemImage { image: fragment.picture; artSet: ItemArt.fragments }
@@ -28,7 +30,7 @@ Plate {
     ItemTile {
         id: tickets
         anchors.fill: parent
-        Node.active: holds !== "fragment"
+        Node.active: tile.holds !== "fragment"
         icon: "icon/pvp-ticket"
 
         PvpTicketCoreViewActiveSetter {}
