@@ -3,7 +3,6 @@
 #include "engine/window/GameWindow.h"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -38,12 +37,7 @@ struct Ratio {
 
 int main(int argc, char** argv) {
     const QTemporaryDir home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    kavo::GameWindow::PrepareProcess();
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    kavo::GameWindow::PrepareHeadlessProcess(home.path());
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("kavo-bench");
 

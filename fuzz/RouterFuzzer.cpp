@@ -8,7 +8,6 @@
 #include "ui/flow/UIRequest.h"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -28,13 +27,7 @@ struct Run {
         static int argc = 1;
         static char name[] = "kavo-router-fuzzer";
         static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("SDL_AUDIODRIVER", "dummy");
-        qputenv("QML_DISABLE_DISK_CACHE", "1");
-        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-        qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-        kavo::GameWindow::PrepareProcess();
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        kavo::GameWindow::PrepareHeadlessProcess(home.path());
         application = std::make_unique<QGuiApplication>(argc, argv);
         game = std::make_unique<kavo::Game>(kavo::GameOptions{.startTime = QDateTime::currentDateTimeUtc(), .seed = 1});
         qInstallMessageHandler(AbortOnWarning);

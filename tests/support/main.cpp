@@ -1,7 +1,6 @@
 #include "engine/window/GameWindow.h"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -11,13 +10,7 @@ int main(int argc, char** argv) {
 
     // No display, no sound card, and nothing of the user's own files.
     const QTemporaryDir home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    kavo::GameWindow::PrepareProcess();
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    kavo::GameWindow::PrepareHeadlessProcess(home.path());
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("kavo");

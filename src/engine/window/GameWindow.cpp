@@ -15,6 +15,16 @@ void GameWindow::PrepareProcess() {
     qputenv("QSG_RENDER_LOOP", "basic");
 }
 
+void GameWindow::PrepareHeadlessProcess(const QString& home) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("XDG_CONFIG_HOME", home.toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.toLocal8Bit());
+    PrepareProcess();
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 GameWindow::GameWindow(Game& game) : _game(game) {
     resize(Scene::DesignSize.toSize());
     setMinimumSize(Scene::DesignSize.toSize() / 2);

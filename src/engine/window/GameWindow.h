@@ -13,6 +13,9 @@ class GameWindow : public QQuickWindow {
 public:
     /// Call it before the application object is made.
     static void PrepareProcess();
+    /// The same for a process with no display, no sound card and nothing of the user's own files, which live in `home`
+    /// instead; it draws with the software renderer.
+    static void PrepareHeadlessProcess(const QString& home);
 
     explicit GameWindow(Game& game);
 
