@@ -72,11 +72,15 @@ protected:
         for (const QString& id : ids) {
             asks.append({id, {}});
         }
-        const qint64 before = rival.FramesReceived();
+        // The sandbox answers a socket in order, so once the last ask is answered every answer is in, however busy
+        // the machine.
+        const QString last = "GET_LATEST_CLIENT_RELEASE";
+        asks.removeIf([&](const auto& ask) { return ask.first == last; });
         for (const auto& [id, data] : asks) {
             rival.Send(id, data);
         }
-        PumpUntil([&] { return rival.FramesReceived() - before >= std::ssize(asks); });
+        rival.Send(last);
+        EXPECT_TRUE(PumpUntil([&] { return rival.Has(last); }));
         QMultiHash<QString, QJsonValue> replies;
         for (const QString& id : ids) {
             while (rival.Has(id)) {
