@@ -190,6 +190,26 @@ TEST_F(BattleTour, NoEnergyAndNoTeamFightNoBattle) {
     EXPECT_FALSE(IsWaitPanelUp());
 }
 
+TEST_F(BattleTour, ARoomThePlayerCannotPayForStillsTheFightButton) {
+    box.Player("alice").tickets = 0;
+    SignIn();
+    OpenArena();
+    const auto& sword = Find<Picture>("fight sword");
+    EXPECT_TRUE(player.CanTap("fight player"));
+    EXPECT_EQ(sword.Color(), QColor(Qt::white));
+    player.Wait(0.2);
+    EXPECT_NE(sword.rotation(), 0) << "the sword swings";
+
+    player.Tap("next room");
+    player.WaitFor("1 ticket");
+    EXPECT_FALSE(player.CanTap("fight player"));
+    EXPECT_NE(sword.Color(), QColor(Qt::white));
+    const qreal frozen = sword.rotation();
+    player.Wait(0.3);
+    EXPECT_EQ(sword.rotation(), frozen);
+    player.Photograph("MyTeamPopup-room-too-dear");
+}
+
 TEST_F(BattleTour, ADrawnRoundAMissedRoundAndALostLink) {
     SignIn();
     box.State().arena.next.rivalCards = {sandbox::BattlePlan::SameCard};

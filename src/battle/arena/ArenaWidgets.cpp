@@ -91,6 +91,13 @@ void FightButtonEnableByPvpTicketBalance::UpdateViewByTimeLimit() {
 
 void FightButtonEnableByPvpTicketBalance::EnableButton(bool enable) {
     button->SetInteractable(enable);
+    if (!animatedGraphic) {
+        return;
+    }
+    animatedGraphic->SetColor(enable ? enableColor : unEnableColor);
+    if (Rig* rig = FindComponent<Rig>(animatedGraphic)) {
+        rig->SetTimeScale(0, enable ? 1 : 0);
+    }
 }
 
 void PlayPvPButton::OnCreated() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/collections/DefaultableDictionary.h"
+#include "engine/animation/Rig.h"
 #include "engine/graphics/Label.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Controls.h"
@@ -43,6 +44,10 @@ private:
 class FightButtonEnableByPvpTicketBalance : public Component {
     KAVO_COMPONENT
     KAVO_OPTIONAL_REF(Button, button)
+    /// A drawing on the button that moves while the button can be tapped; the rig on it is frozen otherwise.
+    KAVO_OPTIONAL_REF(Graphic, animatedGraphic)
+    KAVO_FIELD(QColor, enableColor, Qt::white)
+    KAVO_FIELD(QColor, unEnableColor, Qt::gray)
 
 private:
     void OnCreated() override;

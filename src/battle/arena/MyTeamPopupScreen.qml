@@ -108,9 +108,22 @@ NavigatorPage {
                 Layout.alignment: Qt.AlignHCenter
                 tone: "primary"
                 text: "Find a rival"
-                icon: "icon/sword"
 
-                FightButtonEnableByPvpTicketBalance {}
+                Icon {
+                    id: sword
+                    objectName: "fight sword"
+                    sprite: "icon/sword"
+
+                    Timeline {
+                        autoPlay: "swing"
+
+                        Clip {
+                            name: "swing"
+                            Keyframes { target: sword; property: "rotation"; keys: [[0, 0], [0.16, -20, Easing.OutQuad], [0.25, 50, Easing.InQuad], [0.51, 0, Easing.OutBack], [1.6, 0]] }
+                        }
+                    }
+                }
+                FightButtonEnableByPvpTicketBalance { animatedGraphic: sword; enableColor: "white"; unEnableColor: Look.disabled }
                 SetBattleModeButton { battleMode: BattleMode.PvP }
                 PlayPvPButton {}
             }
