@@ -83,6 +83,7 @@ TEST_F(BattleTour, ABossIsBeatenThenLostToAndFoughtAgain) {
     }
     Until([] { return IsOpen(UIId::PvpBattleResultPopup); }, 5, "the scores");
     player.Photograph("PvpBattleResultPopup");
+    EXPECT_EQ(Find<Picture>("flag").y(), 0) << "against the bot the flag hangs at the top";
     EXPECT_EQ(Balance(MoneyType::Pebran), box.Player("alice").pebran);
 
     Command("battle lose 2");
@@ -143,6 +144,7 @@ TEST_F(BattleTour, APlayerIsFoughtWithEmotionsBothWaysUntilTheyLeave) {
         player.Tap("scores");
     }
     player.Photograph("PvpBattleResultPopup-pvp");
+    EXPECT_GT(Find<Picture>("flag").y(), 0) << "under the PvP title the flag hangs lower";
     EXPECT_EQ(EndGameServerService::GetClientData().GetResultBattle(), ResultBattle::Victory);
     EXPECT_EQ(Balance(MoneyType::PvpTicket), box.Player("alice").tickets);
     EXPECT_EQ(Balance(MoneyType::PvpTicket),

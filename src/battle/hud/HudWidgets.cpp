@@ -348,7 +348,8 @@ KAVO_REGISTER(BattleBossHealthBar, BattleAttackBossDamageText, BattlePlayerDamag
               MotionText, ChangePhraseBattleHandler, EndRoundResultPresenter, LoseStreakBattleSetter, LoseStreakText,
               LoseStreakCountText, LoseStreakBuffText, SameBossElementBuffPanel, BossElementImage,
               BattlePlayerAddressText, BattlePlayerNationImage, BattleSubHeroAvatars, MutualHeroesPlayerBattleText,
-              DoEventsBasedOnBattleMode, SetBattleModeButton, BattleEventActivator, BattleWindowHandler)
+              DoEventsBasedOnBattleMode, SetBattleModeButton, PositionRectChanger, BattleEventActivator,
+              BattleWindowHandler)
 
 } // namespace kavo
 

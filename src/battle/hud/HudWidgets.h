@@ -262,6 +262,20 @@ private:
     void OnCreated() override;
 };
 
+/// Puts its target at one of two local places, for the action lists that lay a screen out by the battle mode.
+class PositionRectChanger : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(QQuickItem, target)
+    KAVO_FIELD(QPointF, changePosition)
+    KAVO_FIELD(QPointF, resetPosition)
+
+public:
+    KAVO_ACTION(changePlace, ChangePosition)
+    KAVO_ACTION(resetPlace, ReSetPosition)
+    void ChangePosition() { target->setPosition(changePosition); }
+    void ReSetPosition() { target->setPosition(resetPosition); }
+};
+
 /// Shows or hides its object when a battle starts and when it ends.
 class BattleEventActivator : public Component {
     KAVO_COMPONENT

@@ -11,10 +11,12 @@ BasePopup {
     closable: false
 
     DoEventsBasedOnBattleMode {
-        onOnPvEMode: { pvpTitle.Node.active = false; rival.name = "Bot" }
-        onOnPvPMode: { pvpTitle.Node.active = true; rival.name = "Rival" }
-        onOnPvPDisconnectMode: { pvpTitle.Node.active = true; rival.name = "Left the battle" }
+        onOnPvEMode: { pvpTitle.Node.active = false; rival.name = "Bot"; flagPlace.resetPlace() }
+        onOnPvPMode: { pvpTitle.Node.active = true; rival.name = "Rival"; flagPlace.changePlace() }
+        onOnPvPDisconnectMode: { pvpTitle.Node.active = true; rival.name = "Left the battle"; flagPlace.changePlace() }
     }
+    // Under the PvP title the flag hangs a little lower, level with the score panels' names.
+    PositionRectChanger { id: flagPlace; target: flag; changePosition: Qt.point(0, Look.large); resetPosition: Qt.point(0, 0) }
     Picture {
         id: pvpTitle
         objectName: "pvp title"
@@ -33,7 +35,7 @@ BasePopup {
             Layout.preferredHeight: 170
             Layout.alignment: Qt.AlignTop
 
-            Picture { id: flag; objectName: "flag"; anchors.fill: parent; sprite: "battle/flag-victory" }
+            Picture { id: flag; objectName: "flag"; width: parent.width; height: parent.height; sprite: "battle/flag-victory" }
             BattleResultFlag { flagImage: flag; victory: "battle/flag-victory"; lose: "battle/flag-lose" }
         }
         ResultScorePanel { objectName: "own score"; owner: Owner.Self; name: "You" }
