@@ -1,4 +1,5 @@
 #include "battle/arena/ArenaWidgets.h"
+#include "battle/cards/CardWidgets.h"
 #include "battle/results/ResultWidgets.h"
 #include "battle/season/LeaderboardRankReward.h"
 #include "core/clock/TimeManager.h"
@@ -98,6 +99,29 @@ TEST_F(BattleWidgetsTest, ADoubleTapAsksForOneBattle) {
     emit Find<Button>("fight").clicked();
     Settle();
     EXPECT_THAT(box.Received("PLAY_PVE"), testing::SizeIs(1));
+}
+
+TEST_F(BattleWidgetsTest, ACardTurnsFromItsBackAndOpensOnItsFaceHalfWayRound) {
+    Launch();
+    Load(R"(Item {
+        Picture { id: face; objectName: "face"; width: 10; height: 10; sprite: "battle/card-back"; transform: Scale { id: turn } }
+        Button { id: tap; objectName: "tap" }
+        Card { objectName: "card"; image: face; turn: turn; button: tap; backSprite: "battle/card-back"; selectIndex: 7 }
+    })");
+    auto& card = Find<Card>("card");
+    const auto& face = Find<Picture>("face");
+    const QObject* turn = card.turn;
+    card.RotateFlip("ui/card-high");
+    Step();
+    EXPECT_EQ(face.SpriteName(), "battle/card-back");
+    EXPECT_LT(turn->property("xScale").toDouble(), 0) << "the back shows mirrored as it turns";
+    Run(0.3);
+    EXPECT_EQ(face.SpriteName(), "ui/card-high");
+    Run(0.3);
+    EXPECT_DOUBLE_EQ(turn->property("xScale").toDouble(), 1);
+
+    emit Find<Button>("tap").clicked();
+    EXPECT_EQ(Bus::DataOr<int>(EventName::ScreenEvent::Battle::SELECTING_CARD), 7);
 }
 
 } // namespace

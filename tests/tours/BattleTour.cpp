@@ -12,6 +12,9 @@ namespace {
 
 class BattleTour : public TourTest {
 protected:
+    /// Long enough for the round's revealed cards to turn face up.
+    static constexpr double CardTurned = 0.6;
+
     /// From the hall to the arena's battle page.
     void OpenArena() {
         player.Tap("Arena");
@@ -69,7 +72,7 @@ TEST_F(BattleTour, ABossIsBeatenThenLostToAndFoughtAgain) {
     player.Tap("card 5");
     player.Tap("play card");
     player.WaitFor("Win Card", 10);
-    player.Photograph("PvpBattleWindow-round");
+    player.Photograph("PvpBattleWindow-round", CardTurned);
     PlayEveryRound();
     AwaitResult();
     player.Photograph("PvPResultStatus");
@@ -221,12 +224,12 @@ TEST_F(BattleTour, ADrawnRoundAMissedRoundAndALostLink) {
     player.Tap("card 2");
     player.Tap("play card");
     player.WaitFor("Draw Card", 10);
-    player.Photograph("PvpBattleWindow-draw", 0.1);
+    player.Photograph("PvpBattleWindow-draw", CardTurned);
 
     Until([] { return IsOpen(UIId::SelectCardPanel); }, 30, "the second hand");
     Until([] { return !IsOpen(UIId::SelectCardPanel); }, 30, "the round's end without a card");
     player.WaitFor("Win Card", 10);
-    player.Photograph("PvpBattleWindow-missed", 0.1);
+    player.Photograph("PvpBattleWindow-missed", CardTurned);
     EXPECT_TRUE(player.Reads("losing streak").contains("Lost 1 in a row"));
 
     Until([] { return IsOpen(UIId::SelectCardPanel); }, 30, "the third hand");

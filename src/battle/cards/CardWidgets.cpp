@@ -147,8 +147,33 @@ void SelectCardCountdown::StopCountdown() {
     }
 }
 
-KAVO_REGISTER(CardIndexConfig, BattleCard, SelectCardPanel, SendMessageSelectCardButton, CountdownType,
-              SelectCardCountdown)
+void Card::OnCreated() {
+    if (button) {
+        On(button, &Button::clicked, [this] {
+            emit onClick();
+            Bus::Emit(EventName::ScreenEvent::Battle::SELECTING_CARD, selectIndex);
+        });
+    }
+}
+
+void Card::rotateFlip(const QString& sprite) {
+    Guarded(this, [this, &sprite] { RotateFlip(sprite); });
+}
+
+void Card::RotateFlip(const QString& sprite) {
+    StartRoutine(Turn(sprite));
+}
+
+Routine Card::Turn(QString sprite) {
+    image->SetSpriteName(backSprite);
+    SetTurn(-1);
+    Tween(turn, turnSeconds, [this](double progress) { SetTurn(2 * progress - 1); }).SetEase(Ease::Linear);
+    co_await Seconds(faceShownAfter);
+    image->SetSpriteName(sprite);
+}
+
+KAVO_REGISTER(CardIndexConfig, BattleCard, SelectCardPanel, SendMessageSelectCardButton, Card, CardSelector,
+              CountdownType, SelectCardCountdown)
 
 } // namespace kavo
 

@@ -73,6 +73,40 @@ private:
     Button* _button = nullptr;
 };
 
+/// A card that turns over: its back shows while it turns about its upright axis, and its face as it comes round.
+/// A tap, when it sits on a button, says which card it is on "CLIENT_SLECTING_CARD".
+class Card : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Picture, image)
+    /// A `Scale` transform of the card; its `xScale` turns it.
+    KAVO_REF(QObject, turn)
+    KAVO_OPTIONAL_REF(Button, button)
+    KAVO_FIELD(int, selectIndex)
+    KAVO_FIELD(QString, faceSprite)
+    KAVO_FIELD(QString, backSprite)
+    KAVO_FIELD(double, turnSeconds, 0.5)
+    KAVO_FIELD(double, faceShownAfter, 0.25)
+
+public:
+    void SetSelectIndex(int index) { selectIndex = index; }
+    void FlipOpenTo(const QString& sprite) { image->SetSpriteName(sprite); }
+    Q_INVOKABLE void rotateFlip(const QString& sprite);
+    void RotateFlip(const QString& sprite);
+
+signals:
+    void onClick();
+
+private:
+    void OnCreated() override;
+    Routine Turn(QString sprite);
+    void SetTurn(double scale) const { turn->setProperty("xScale", scale); }
+};
+
+/// Marks the hand that the player picks a card from.
+class CardSelector : public Component {
+    KAVO_COMPONENT
+};
+
 KAVO_ENUM(CountdownType, OnSelect = 0, AfterSelect = 1)
 
 /// The time left to pick a card, in minutes and seconds; it turns to the quick colour near the end.

@@ -28,6 +28,7 @@ BaseScreen {
         BattleCardButton { id: card4; objectName: "card 4" }
         BattleCardButton { id: card5; objectName: "card 5" }
         SelectCardPanel { cards: [card1.battleCard, card2.battleCard, card3.battleCard, card4.battleCard, card5.battleCard] }
+        CardSelector {}
     }
     Item {
         id: timer

@@ -195,6 +195,7 @@ void EndRoundResultPresenter::Present() {
         number->SetText(QString::number(card));
     }
     SetActive(banner, true);
+    emit presented();
 }
 
 void LoseStreakBattleSetter::OnCreated() {

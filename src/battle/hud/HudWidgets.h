@@ -114,6 +114,10 @@ class EndRoundResultPresenter : public Component {
     KAVO_LIST(QQuickItem, cardContents)
     KAVO_REF(QQuickItem, banner)
 
+signals:
+    /// Each time the banner comes up, with its cards' faces set.
+    void presented();
+
 private:
     void OnCreated() override;
     void Present();

@@ -103,7 +103,15 @@ BaseScreen {
             cardImages: [firstCard.face, secondCard.face]
             cardNumbers: [firstCard.number, secondCard.number]
             cardContents: [firstHolder, secondHolder]
+            onPresented: {
+                firstTurn.rotateFlip(firstCard.face.sprite)
+                secondTurn.rotateFlip(secondCard.face.sprite)
+                flipSound.play()
+            }
         }
+        Card { id: firstTurn; image: firstCard.face; turn: firstCard.turn; backSprite: "battle/card-back"; turnSeconds: Look.cardTurnSeconds; faceShownAfter: Look.cardTurnSeconds / 2 }
+        Card { id: secondTurn; image: secondCard.face; turn: secondCard.turn; backSprite: "battle/card-back"; turnSeconds: Look.cardTurnSeconds; faceShownAfter: Look.cardTurnSeconds / 2 }
+        SoundCue { id: flipSound; clip: "card-flip"; isAction: false }
     }
 
     PhaseBanner { objectName: "phase banner"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 220 } }

@@ -94,5 +94,6 @@ QtObject {
     readonly property real battleIntroSeconds: 2.5
     // The picked card rises and grows.
     readonly property real cardPickSeconds: 0.14
+    readonly property real cardTurnSeconds: 0.5
     readonly property int cardPickRise: -22
 }
