@@ -49,7 +49,7 @@
     private: Type _##name{__VA_ARGS__}; public:
 
 /// Lets a QML handler call `Method()` as `name()`. An exception that reached the handler would disable it for good.
-#define KAVO_ACTION(name, Method) Q_INVOKABLE void name() { kavo::Guarded(this, [this] { Method(); }); }
+#define KAVO_ACTION(name, Method) Q_INVOKABLE void name() { kavo::Guarded(this, [&] { Method(); }); }
 
 /// Makes classes and enums known to scenes. It stands at the end of their source file, before the moc include.
 #define KAVO_REGISTER(...) \

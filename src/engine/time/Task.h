@@ -24,7 +24,8 @@ public:
     }
 
     bool IsReady() const { return _state->value.has_value(); }
-    const T& Result() const { return _state->value.value(); }
+    /// Throws unless the task is ready.
+    const T& Result() const { return _state->value.value(); } // NOLINT(bugprone-unchecked-optional-access)
 
     /// Calls back with the result, at once if it is there, unless `owner` has been destroyed by then.
     void Then(const QObject* owner, std::function<void(const T&)> callback) const {
