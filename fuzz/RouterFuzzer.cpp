@@ -46,7 +46,8 @@ struct Run {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Run run;
+    // Never taken down: at the process's exit Qt's per-thread animation timer is gone before a static would go.
+    static Run& run = *new Run;
     kavo::WebSocketController::Receive(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     run.game->Step(0.02);
     return 0;
