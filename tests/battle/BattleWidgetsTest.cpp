@@ -1,5 +1,6 @@
 #include "battle/arena/ArenaWidgets.h"
 #include "battle/cards/CardWidgets.h"
+#include "battle/hud/HudWidgets.h"
 #include "battle/results/ResultWidgets.h"
 #include "battle/season/LeaderboardRankReward.h"
 #include "core/clock/TimeManager.h"
@@ -122,6 +123,48 @@ TEST_F(BattleWidgetsTest, ACardTurnsFromItsBackAndOpensOnItsFaceHalfWayRound) {
 
     emit Find<Button>("tap").clicked();
     EXPECT_EQ(Bus::DataOr<int>(EventName::ScreenEvent::Battle::SELECTING_CARD), 7);
+}
+
+TEST_F(BattleWidgetsTest, AMotionTextFliesLegByLegAndItsSoundsDriftByTheirOwnDelays) {
+    Launch();
+    Load(R"(Item {
+        Item { id: left; x: 0 }
+        Item { id: middle; x: 100 }
+        Item { id: right; x: 300 }
+        Item {
+            objectName: "strip"
+            Label { id: words; objectName: "words" }
+            MotionText {
+                objectName: "motion"
+                motionText: words
+                motionConfigs: [
+                    MotionTextConfig {
+                        motionPositionTransformStart: left; motionPositionTransformTarget: middle; durationMotion: 0.2
+                        soundEffectWhenMotion: "one"; delayPlaySoundEffect: 0.1
+                    },
+                    MotionTextConfig {
+                        motionPositionTransformStart: middle; motionPositionTransformTarget: right; durationMotion: 0.2
+                        delayMotion: 0.5; soundEffectWhenMotion: "two"; delayPlaySoundEffect: 0.1
+                    }
+                ]
+            }
+        }
+    })");
+    const auto& strip = Find<QQuickItem>("strip");
+    const auto sound = [] { return Bus::DataOr<QString>(EventName::WidgetEvent::PLAY_SOUND_EFFECT); };
+    Find<MotionText>("motion").StartMotion("Phase 2", Qt::cyan);
+    EXPECT_EQ(Find<Label>("words").Text(), "Phase 2");
+    EXPECT_EQ(strip.x(), 0);
+    Run(0.3);
+    EXPECT_EQ(strip.x(), 100);
+    EXPECT_EQ(sound(), "one");
+    Run(0.35);
+    EXPECT_GT(strip.x(), 100) << "the second leg waits from the first one's start, not its end";
+    EXPECT_EQ(sound(), "one") << "its sound waits for the first leg's sound delay too";
+    Run(0.1);
+    EXPECT_EQ(sound(), "two");
+    Run(0.3);
+    EXPECT_EQ(strip.x(), 300);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/clock/VersatileText.h"
 #include "core/startup/GameManager.h"
 #include "engine/text/Format.h"
+#include "engine/tween/Tweens.h"
 #include "heroes/art/HeroArtSets.h"
 #include "heroes/card/HeroVisual.h"
 #include "heroes/record/HeroConfigs.h"
@@ -129,11 +130,49 @@ void BattleTimeLineFieldTextsViewer::Show() {
     turnText->SetText(shown(prefixFormatTurnText, _clientTurn));
 }
 
+void MotionText::Validate() {
+    if (motionConfigs.isEmpty()) {
+        ReportFault(this, "a motion text needs at least one leg");
+    }
+}
+
 void MotionText::StartMotion(const QString& title, const QColor& color) {
     motionText->SetText(title);
     motionText->SetColor(color);
-    motion->Play();
-    PlaySound(soundEffectWhenMotion);
+    _moving.Stop();
+    _sounding.Stop();
+    _moving = StartRoutine(Move());
+    _sounding = StartRoutine(Sound());
+}
+
+void MotionText::ReStartPosition() {
+    if (!motionConfigs.isEmpty()) {
+        Tween::KillAllOf(Object());
+        PlaceAt(motionConfigs.first()->motionPositionTransformStart);
+    }
+}
+
+QPointF MotionText::PositionOf(const QQuickItem* anchor) const {
+    return Object()->parentItem()->mapFromItem(anchor, QPointF());
+}
+
+Routine MotionText::Move() {
+    for (const MotionTextConfig* leg : QList(motionConfigs)) {
+        co_await Seconds(leg->delayMotion);
+        PlaceAt(leg->motionPositionTransformStart);
+        Tweens::Move(Object(), PositionOf(leg->motionPositionTransformTarget), leg->durationMotion)
+            .SetEase(leg->easeMotion);
+    }
+}
+
+Routine MotionText::Sound() {
+    for (const MotionTextConfig* leg : QList(motionConfigs)) {
+        co_await Seconds(leg->delayMotion);
+        if (!leg->soundEffectWhenMotion.isEmpty()) {
+            co_await Seconds(leg->delayPlaySoundEffect);
+            PlaySound(leg->soundEffectWhenMotion);
+        }
+    }
 }
 
 void ChangePhraseBattleHandler::OnCreated() {
@@ -346,8 +385,8 @@ void BattleWindowHandler::CloseOpened() {
 }
 
 KAVO_REGISTER(BattleBossHealthBar, BattleAttackBossDamageText, BattlePlayerDamageText, BattleTimeLineFieldTextsViewer,
-              MotionText, ChangePhraseBattleHandler, EndRoundResultPresenter, LoseStreakBattleSetter, LoseStreakText,
-              LoseStreakCountText, LoseStreakBuffText, SameBossElementBuffPanel, BossElementImage,
+              MotionTextConfig, MotionText, ChangePhraseBattleHandler, EndRoundResultPresenter, LoseStreakBattleSetter,
+              LoseStreakText, LoseStreakCountText, LoseStreakBuffText, SameBossElementBuffPanel, BossElementImage,
               BattlePlayerAddressText, BattlePlayerNationImage, BattleSubHeroAvatars, MutualHeroesPlayerBattleText,
               DoEventsBasedOnBattleMode, SetBattleModeButton, PositionRectChanger, BattleEventActivator,
               BattleWindowHandler)

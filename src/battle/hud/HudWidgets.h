@@ -77,15 +77,37 @@ private:
     int _clientTurn = -1;
 };
 
-/// A text that sweeps across the screen by the clip of its rig, with a sound.
+/// One leg of a motion text: from where to where, when and how, and the sound that goes with it.
+class MotionTextConfig : public SceneData {
+    KAVO_DATA
+    KAVO_REF(QQuickItem, motionPositionTransformStart)
+    KAVO_REF(QQuickItem, motionPositionTransformTarget)
+    KAVO_FIELD(double, durationMotion)
+    KAVO_FIELD(double, delayMotion)
+    KAVO_FIELD(Ease, easeMotion, Ease::Linear)
+    KAVO_FIELD(QString, soundEffectWhenMotion)
+    KAVO_FIELD(double, delayPlaySoundEffect)
+};
+
+/// A text that flies leg by leg between places of the screen, moving the item it sits on, with a sound per leg.
+/// Each leg starts its wait as soon as the last one's flight starts.
 class MotionText : public Component {
     KAVO_COMPONENT
     KAVO_REF(Label, motionText)
-    KAVO_REF(Timeline, motion)
-    KAVO_FIELD(QString, soundEffectWhenMotion)
+    KAVO_LIST(MotionTextConfig, motionConfigs)
 
     void StartMotion(const QString& title, const QColor& color);
-    void ReStartPosition() { motion->Stop(); }
+    void ReStartPosition();
+
+private:
+    void Validate() override;
+    Routine Move();
+    Routine Sound();
+    void PlaceAt(const QQuickItem* anchor) const { Object()->setPosition(PositionOf(anchor)); }
+    QPointF PositionOf(const QQuickItem* anchor) const;
+
+    Job _moving;
+    Job _sounding;
 };
 
 /// The banner that announces a phase and its damage; a phase announced while it was hidden shows when it opens.
