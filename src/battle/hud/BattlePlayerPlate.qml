@@ -65,8 +65,16 @@ Item {
         spacing: Look.small
         layoutDirection: plate.mirrored ? Qt.RightToLeft : Qt.LeftToRight
 
-        HeroPortrait { id: firstSupport; size: 64 }
-        HeroPortrait { id: secondSupport; size: 64 }
+        ScrollList {
+            id: supports
+            objectName: "supports"
+            Layout.preferredWidth: 2 * (Look.supportPortrait + Look.small) + Look.small
+            Layout.preferredHeight: Look.supportPortrait
+            horizontal: true
+            cellSize: Look.supportPortrait + Look.small
+            padding: 0
+            color: "transparent"
+        }
         Pill {
             id: element
             objectName: "element buff"
@@ -84,7 +92,17 @@ Item {
             MutualHeroesPlayerBattleText { owner: plate.owner; buffText: support.label; isDisableOnZeroValue: true }
         }
     }
-    BattleSubHeroAvatars { owner: plate.owner; mainAvatar: main.visual; avatars: [firstSupport.visual, secondSupport.visual] }
+    Component {
+        id: supportCell
+
+        HeroPortrait {
+            id: portrait
+            size: Look.supportPortrait
+
+            HeroAvatarCellView { avatar: portrait.visual }
+        }
+    }
+    BattleSubHeroAvatars { owner: plate.owner; mainAvatar: main.visual; scroller: supports; cellViewTemplate: supportCell }
     RowLayout {
         id: streak
         objectName: "losing streak"

@@ -306,6 +306,10 @@ void BattlePlayerNationImage::Refresh() {
     }
 }
 
+void HeroAvatarCellView::UpdateView(qint64 heroId) {
+    avatar->UpdateView(heroId);
+}
+
 void BattleSubHeroAvatars::OnCreated() {
     Listen(EventName::Server::StartGame, &BattleSubHeroAvatars::Refresh);
 }
@@ -318,13 +322,11 @@ void BattleSubHeroAvatars::Refresh() {
     if (mainAvatar) {
         mainAvatar->UpdateView(team.value(0));
     }
-    const HeroList supports = HeroResponseUtils::GetSubHeroes(team);
-    for (qsizetype slot = 0; slot < avatars.size(); ++slot) {
-        SetActive(avatars[slot]->Object(), slot < supports.size());
-        if (slot < supports.size()) {
-            avatars[slot]->UpdateView(supports[slot]);
-        }
+    QList<qint64> supports;
+    for (const HeroResponse& hero : HeroResponseUtils::GetSubHeroes(team)) {
+        supports.append(HeroResponseUtils::GetID(hero));
     }
+    scroller->Show<HeroAvatarCellView>(cellViewTemplate, supports, &HeroAvatarCellView::UpdateView);
 }
 
 void MutualHeroesPlayerBattleText::OnEnabled() {
@@ -387,9 +389,9 @@ void BattleWindowHandler::CloseOpened() {
 KAVO_REGISTER(BattleBossHealthBar, BattleAttackBossDamageText, BattlePlayerDamageText, BattleTimeLineFieldTextsViewer,
               MotionTextConfig, MotionText, ChangePhraseBattleHandler, EndRoundResultPresenter, LoseStreakBattleSetter,
               LoseStreakText, LoseStreakCountText, LoseStreakBuffText, SameBossElementBuffPanel, BossElementImage,
-              BattlePlayerAddressText, BattlePlayerNationImage, BattleSubHeroAvatars, MutualHeroesPlayerBattleText,
-              DoEventsBasedOnBattleMode, SetBattleModeButton, PositionRectChanger, BattleEventActivator,
-              BattleWindowHandler)
+              BattlePlayerAddressText, BattlePlayerNationImage, HeroAvatarCellView, BattleSubHeroAvatars,
+              MutualHeroesPlayerBattleText, DoEventsBasedOnBattleMode, SetBattleModeButton, PositionRectChanger,
+              BattleEventActivator, BattleWindowHandler)
 
 } // namespace kavo
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Picture.h"
 #include "engine/widgets/Controls.h"
+#include "engine/widgets/RecyclingList.h"
 #include "ui/flow/UIRequest.h"
 
 namespace kavo {
@@ -241,12 +242,22 @@ private:
     void Refresh();
 };
 
-/// A side's main hero and supports, as portraits.
+/// One support hero of a side, as a cell of that side's list.
+class HeroAvatarCellView : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(HeroVisual, avatar)
+
+    /// The roster's hero, or one known by its id alone.
+    void UpdateView(qint64 heroId);
+};
+
+/// A side's main hero as a portrait, and its supports as a list.
 class BattleSubHeroAvatars : public Component {
     KAVO_COMPONENT
     KAVO_FIELD(Owner, owner)
     KAVO_OPTIONAL_REF(HeroVisual, mainAvatar)
-    KAVO_LIST(HeroVisual, avatars)
+    KAVO_REF(RecyclingList, scroller)
+    KAVO_REF(QQmlComponent, cellViewTemplate)
 
 private:
     void OnCreated() override;

@@ -95,6 +95,7 @@ QtObject {
     // The picked card rises and grows.
     readonly property real cardPickSeconds: 0.14
     readonly property real cardTurnSeconds: 0.5
+    readonly property real supportPortrait: 64
     readonly property real phaseFlySeconds: 0.35
     readonly property real phaseHoldSeconds: 1.4
     readonly property real phaseBuffLag: 0.12
