@@ -26,7 +26,8 @@ Item {
         columnSpacing: 3
 
         Repeater {
-            model: Math.max(0, parseInt(number.text) || 0)
+            // The highest card has ten pips, whatever number a server sends.
+            model: Math.min(10, Math.max(0, parseInt(number.text) || 0))
 
             Picture { Layout.preferredWidth: 14; Layout.preferredHeight: 14; sprite: "ui/pip" }
         }
