@@ -125,6 +125,12 @@ TEST_F(BattleWidgetsTest, ACardTurnsFromItsBackAndOpensOnItsFaceHalfWayRound) {
     EXPECT_EQ(Bus::DataOr<int>(EventName::ScreenEvent::Battle::SELECTING_CARD), 7);
 }
 
+TEST(PhraseBattleData, ReadsTheDamageFactorAsAPercentage) {
+    const auto phase = PhraseBattleData::ConvertFromResponse({.damagePercent = 1.25F, .phaseIndex = 2});
+    EXPECT_EQ(PhraseBattleData::GetFormattedPhraseNumber(phase.phraseNumber), "Phase 2");
+    EXPECT_EQ(PhraseBattleData::GetFormattedDamagePercentage(phase.damagePercentage), "125% Damage");
+}
+
 TEST_F(BattleWidgetsTest, AMotionTextFliesLegByLegAndItsSoundsDriftByTheirOwnDelays) {
     Launch();
     Load(R"(Item {
@@ -152,7 +158,7 @@ TEST_F(BattleWidgetsTest, AMotionTextFliesLegByLegAndItsSoundsDriftByTheirOwnDel
     })");
     const auto& strip = Find<QQuickItem>("strip");
     const auto sound = [] { return Bus::DataOr<QString>(EventName::WidgetEvent::PLAY_SOUND_EFFECT); };
-    Find<MotionText>("motion").StartMotion("Phase 2", Qt::cyan);
+    Find<MotionText>("motion").StartMotion({"Phase 2", Qt::cyan});
     EXPECT_EQ(Find<Label>("words").Text(), "Phase 2");
     EXPECT_EQ(strip.x(), 0);
     Run(0.3);

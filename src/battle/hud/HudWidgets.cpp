@@ -136,9 +136,18 @@ void MotionText::Validate() {
     }
 }
 
-void MotionText::StartMotion(const QString& title, const QColor& color) {
-    motionText->SetText(title);
-    motionText->SetColor(color);
+QString PhraseBattleData::GetFormattedPhraseNumber(int phase) {
+    return Format("Phase {0}", phase);
+}
+
+QString PhraseBattleData::GetFormattedDamagePercentage(float surplus) {
+    const float percentage = (surplus + 1) * 100;
+    return Format("{0}% Damage", percentage);
+}
+
+void MotionText::StartMotion(const MotionTextData& data) {
+    motionText->SetText(data.titleContent);
+    motionText->SetColor(data.colorText);
     _moving.Stop();
     _sounding.Stop();
     _moving = StartRoutine(Move());
@@ -200,11 +209,10 @@ void ChangePhraseBattleHandler::OnStartPhase() {
 
 void ChangePhraseBattleHandler::PerformMotion() {
     _haveRequestPerformMotion = false;
-    const auto phase = Bus::DataOr<StartPhaseResponse>(EventName::Server::StartPhase);
-    // The server sends the damage as a factor, and the banner shows it as a percentage.
-    const float percentage = phase.damagePercent * 100;
-    phraseTitleMotionText->StartMotion(Format("Phase {0}", phase.phaseIndex), textColor);
-    buffInfoMotionText->StartMotion(Format("{0}% Damage", percentage), textColor);
+    const auto phase = PhraseBattleData::ConvertFromResponse(
+        Bus::DataOr<StartPhaseResponse>(EventName::Server::StartPhase));
+    phraseTitleMotionText->StartMotion({PhraseBattleData::GetFormattedPhraseNumber(phase.phraseNumber), textColor});
+    buffInfoMotionText->StartMotion({PhraseBattleData::GetFormattedDamagePercentage(phase.damagePercentage), textColor});
 }
 
 void EndRoundResultPresenter::OnCreated() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/BattleMode.h"
+#include "battle/records/RoundRecords.h"
 #include "engine/animation/Rig.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Picture.h"
@@ -78,6 +79,24 @@ private:
     int _clientTurn = -1;
 };
 
+/// What the phase banner announces: the phase, and its damage as a surplus over plain damage.
+struct PhraseBattleData {
+    int phraseNumber = 0;
+    float damagePercentage = 0;
+
+    static PhraseBattleData ConvertFromResponse(const StartPhaseResponse& phase) {
+        return {phase.phaseIndex, phase.damagePercent - 1};
+    }
+    static QString GetFormattedPhraseNumber(int phase);
+    static QString GetFormattedDamagePercentage(float surplus);
+};
+
+/// What one motion text shows.
+struct MotionTextData {
+    QString titleContent;
+    QColor colorText;
+};
+
 /// One leg of a motion text: from where to where, when and how, and the sound that goes with it.
 class MotionTextConfig : public SceneData {
     KAVO_DATA
@@ -97,7 +116,7 @@ class MotionText : public Component {
     KAVO_REF(Label, motionText)
     KAVO_LIST(MotionTextConfig, motionConfigs)
 
-    void StartMotion(const QString& title, const QColor& color);
+    void StartMotion(const MotionTextData& data);
     void ReStartPosition();
 
 private:
