@@ -209,10 +209,11 @@ void ChangePhraseBattleHandler::OnStartPhase() {
 
 void ChangePhraseBattleHandler::PerformMotion() {
     _haveRequestPerformMotion = false;
-    const auto phase = PhraseBattleData::ConvertFromResponse(
-        Bus::DataOr<StartPhaseResponse>(EventName::Server::StartPhase));
+    const auto phase =
+        PhraseBattleData::ConvertFromResponse(Bus::DataOr<StartPhaseResponse>(EventName::Server::StartPhase));
     phraseTitleMotionText->StartMotion({PhraseBattleData::GetFormattedPhraseNumber(phase.phraseNumber), textColor});
-    buffInfoMotionText->StartMotion({PhraseBattleData::GetFormattedDamagePercentage(phase.damagePercentage), textColor});
+    buffInfoMotionText->StartMotion(
+        {PhraseBattleData::GetFormattedDamagePercentage(phase.damagePercentage), textColor});
 }
 
 void EndRoundResultPresenter::OnCreated() {

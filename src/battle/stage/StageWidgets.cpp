@@ -129,12 +129,12 @@ void BossModelsInitializer::OnEndGame() {
 }
 
 void BossHurtSound::OnEnabled() {
-    ListenWhileEnabled(Battle::BOSS_ANIMATION, [this] {
-        const auto state = Bus::DataOr(Battle::BOSS_ANIMATION, BossAnimationState::Idle);
+    ListenWhileEnabled(BOSS_ANIMATION_EVENT, [this] {
+        const auto state = Bus::DataOr(BOSS_ANIMATION_EVENT, BossAnimationState::Idle);
         if (state == BossAnimationState::GetHurt) {
-            Bus::Emit(EventName::WidgetEvent::PLAY_SOUND_ACTION, audioClip);
+            Bus::Emit(PLAY_SOUND_ACTION_EVENT, audioClip);
         } else if (state == BossAnimationState::Die && !dieClip.isEmpty()) {
-            Bus::Emit(EventName::WidgetEvent::PLAY_SOUND_ACTION, dieClip);
+            Bus::Emit(PLAY_SOUND_ACTION_EVENT, dieClip);
         }
     });
 }

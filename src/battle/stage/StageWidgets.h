@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/BattleMode.h"
+#include "core/events/EventName.h"
 #include "engine/animation/BezierPath.h"
 #include "engine/animation/Rig.h"
 #include "engine/graphics/Picture.h"
@@ -85,6 +86,9 @@ class BossHurtSound : public Component {
     KAVO_COMPONENT
     KAVO_FIELD(QString, audioClip)
     KAVO_FIELD(QString, dieClip)
+
+    static inline const QString BOSS_ANIMATION_EVENT = EventName::ScreenEvent::Battle::BOSS_ANIMATION;
+    static inline const QString PLAY_SOUND_ACTION_EVENT = EventName::WidgetEvent::PLAY_SOUND_ACTION;
 
 private:
     void OnEnabled() override;
