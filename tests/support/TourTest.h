@@ -4,6 +4,8 @@
 #include "support/Player.h"
 #include "ui/flow/ActiveUIs.h"
 
+#include <set>
+
 namespace kavo {
 
 /// The whole game with its screens against a sandbox, and a player to play it.
@@ -12,7 +14,11 @@ protected:
     /// What `SignIn` types; the sandbox gives a new account the password of its first login.
     static inline const QString Password = "secret";
 
+    TourTest();
+    ~TourTest() override;
+
     QString SceneName() const override { return "RootScene"; }
+    void Restart() override;
 
     /// Launches the game if need be, and taps from the title screen to the hall. `role` is "Master" or "Slave".
     void SignIn(const QString& name = "alice", const QString& role = "Master");
@@ -23,6 +29,13 @@ protected:
     static bool IsOpen(UIId screen) { return ActiveUIs::IsActive(screen); }
 
     Player player{[this] { Step(); }};
+
+private:
+    void WatchScreens();
+
+    /// Every screen that was open at some moment, and every screen that the frames list.
+    std::set<QString> _opened;
+    std::set<QString> _listed;
 };
 
 } // namespace kavo

@@ -29,7 +29,4 @@ ScreenLayer {
     // Trees
     UIConfig { uiId: UIId.TreeFarmWindow; type: UIType.Window }
     UIConfig { uiId: UIId.SelectTreePanel; type: UIType.Panel }
-
-    // Shared
-    UIConfig { uiId: UIId.SwitchMainHallButton; type: UIType.Panel }
 }
