@@ -35,6 +35,13 @@ QString Sandbox::Command(const QString& line) {
     if (name == "help") {
         return Help();
     }
+    if (name == "hold") {
+        if (order.words.size() != 1) {
+            return "error: expected one command id (hold ID)";
+        }
+        AnswerNext(order.words.first(), {});
+        return "ok";
+    }
     for (const Routes::ConsoleCommand& command : std::as_const(_routes.console)) {
         if (command.usage.section(' ', 0, 0) != name) {
             continue;
@@ -149,6 +156,8 @@ std::optional<QByteArray> Sandbox::TakeOverride(const QString& name) {
 
 QString Sandbox::Help() const {
     QString help = "A command acts on the player who logged in last, or on the one named before it: @NAME COMMAND";
+    help +=
+        QString("\n  %1 %2").arg(QString("hold ID").leftJustified(39), "leave the next use of a command unanswered");
     for (const Routes::ConsoleCommand& command : _routes.console) {
         help += QString("\n  %1 %2").arg(command.usage.leftJustified(39), command.help);
     }

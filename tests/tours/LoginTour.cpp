@@ -144,6 +144,29 @@ TEST_F(LoginTour, ARefusedEssentialLoadIsShownAndTheNextLoginWorks) {
     SignIn();
 }
 
+TEST_F(LoginTour, ALoadingThatTheServerLeavesUnansweredOffersToSignInAgainOrToTryAgain) {
+    box.AnswerNext("GET_REWARD_HISTORY_ALL", {});
+    box.AnswerNext("GET_LIST_TREE", {});
+    SendLoginForm("alice");
+    player.Wait(15);
+    EXPECT_TRUE(player.Sees("Loading 50%")) << "a slow server is given time";
+    player.WaitFor("The server is taking too long to answer.");
+    EXPECT_FALSE(player.Sees("Loading"));
+    player.Photograph("LoadingPanel-stalled");
+    player.Tap("Sign in again");
+    player.Wait(1);
+    EXPECT_THAT(ActiveUIs::UIs(), testing::ElementsAre(UIId::LoginWindow));
+
+    Command("hold GET_LIST_TREE");
+    SendLoginForm("alice");
+    player.WaitFor("The server is taking too long to answer.", 25);
+    player.Tap("Try again");
+    EXPECT_TRUE(player.Sees("Loading"));
+    AwaitHall();
+    EXPECT_EQ(box.Received("LOAD_GAME_CONFIG").size(), 3) << "trying again loads everything afresh";
+    EXPECT_EQ(box.Received("GET_LIST_TREE").size(), 3);
+}
+
 TEST_F(LoginTour, TheErrorTextDecidesWhetherARefusedLoginOpensAPopup) {
     const std::pair<QString, QString> titles[] = {
         {"Invalid Advanced Password: Someone is login with same address", ""},

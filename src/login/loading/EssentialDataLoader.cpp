@@ -43,8 +43,14 @@ void EssentialDataLoader::OnCreated() {
     for (const QString& linkEnded : {Server::Disconnect, Server::Stopped, Server::Connect}) {
         Listen(linkEnded, &EssentialDataLoader::Cancel);
     }
-    On(LoadingPanelReporter::Instance(), &LoadingPanelReporter::OnLoaded,
-       [] { Bus::Emit(EventName::Client::LoadEssentialData); });
+    LoadingPanelReporter* reporter = LoadingPanelReporter::Instance();
+    On(reporter, &LoadingPanelReporter::OnLoaded, [] { Bus::Emit(EventName::Client::LoadEssentialData); });
+    // A stalled loading starts over with all four loads, or gives way to the sign-in.
+    On(reporter, &LoadingPanelReporter::OnRetry, &EssentialDataLoader::Load);
+    On(reporter, &LoadingPanelReporter::OnGiveUp, [this] {
+        Cancel();
+        UIRequestExtension::SendRequest(failureRequests);
+    });
 }
 
 void EssentialDataLoader::Load() {

@@ -7,7 +7,8 @@ namespace kavo {
 /// After a login, asks for the four things that the hall needs, and emits "LoadEssentialData" when they are in.
 class EssentialDataLoader : public Component {
     KAVO_COMPONENT
-    /// When a load that the game cannot do without is refused, these are sent, and then the info popup tells why.
+    /// When a load that the game cannot do without is refused, these are sent, and then the info popup tells why. They
+    /// are sent too when the player gives up on a loading that has stalled.
     KAVO_LIST(UIRequestAsset, failureRequests)
     KAVO_REF(UIRequestAsset, openInfoPopup)
     KAVO_REF(InfoPopupPreset, failureInfo)

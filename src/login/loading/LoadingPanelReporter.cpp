@@ -16,13 +16,23 @@ void LoadingPanelReporter::ResetTasks() {
     _tasks.clear();
     _loadedTasks.clear();
     _finalDelay.Stop();
+    _patience.Stop();
+    _isStalled = false;
 }
 
 void LoadingPanelReporter::UpdateProgress() {
     const qsizetype taskCount = std::max<qsizetype>(_tasks.size(), 1);
+    // Any progress shows that the server is answering, so the patience starts over.
+    _patience.Stop();
+    _isStalled = false;
     emit OnLoading(static_cast<double>(_loadedTasks.size()) / static_cast<double>(taskCount));
     if (_loadedTasks.size() == taskCount) {
         _finalDelay = After(config->GetFinalDelay(), [this] { emit OnLoaded(); });
+    } else if (!_tasks.isEmpty()) {
+        _patience = After(config->answerPatience, [this] {
+            _isStalled = true;
+            emit OnStalled();
+        });
     }
 }
 

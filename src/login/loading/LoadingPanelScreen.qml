@@ -77,6 +77,7 @@ BaseScreen {
             border.color: Look.frame
 
             ColumnLayout {
+                id: progress
                 anchors { fill: parent; margins: Look.margin }
                 spacing: Look.small
 
@@ -110,7 +111,26 @@ BaseScreen {
                     }
                 }
             }
+            // In place of the bar when the server has gone quiet.
+            RowLayout {
+                id: stall
+                objectName: "loading stalled"
+                anchors { fill: parent; leftMargin: Look.margin; rightMargin: Look.margin }
+                spacing: Look.margin
+                Node.active: false
+
+                Icon { size: 64; sprite: "icon/hourglass" }
+                Sentence {
+                    Layout.fillWidth: true
+                    color: Look.light
+                    align: Qt.AlignLeft
+                    text: "The server is taking too long to answer."
+                }
+                ActionButton { id: signIn; text: "Sign in again" }
+                ActionButton { id: retry; text: "Try again"; tone: "primary"; icon: "icon/refresh" }
+            }
         }
     }
+    LoadingStallNotice { notice: stall; progress: progress; retryButton: retry; signInButton: signIn }
     Rectangle { id: cover; anchors.fill: parent; color: Look.light }
 }

@@ -36,13 +36,30 @@ Routine LoadingCover::Cover(double delay, double duration) {
     Tweens::Fade(cover, endFade, duration).SetEase(ease);
 }
 
+void LoadingStallNotice::OnCreated() {
+    LoadingPanelReporter* reporter = LoadingPanelReporter::Instance();
+    On(reporter, &LoadingPanelReporter::OnStalled, [this] { Show(true); });
+    On(reporter, &LoadingPanelReporter::OnLoading, [this] { Show(false); });
+    On(retryButton, &Button::clicked, [reporter] { reporter->Retry(); });
+    On(signInButton, &Button::clicked, [reporter] { reporter->GiveUp(); });
+}
+
+void LoadingStallNotice::OnEnabled() {
+    Show(LoadingPanelReporter::Instance()->IsStalled());
+}
+
+void LoadingStallNotice::Show(bool isStalled) {
+    SetActive(notice, isStalled);
+    SetActive(progress, !isStalled);
+}
+
 void GameTipText::OnEnabled() {
     if (const QStringList& tips = tipsPreBuilt->tips; !tips.isEmpty()) {
         tipText->SetText(tips[Random::Below(tips.size())]);
     }
 }
 
-KAVO_REGISTER(LoadingBar, LoadingCover, GameTipsPreBuilt, GameTipText)
+KAVO_REGISTER(LoadingBar, LoadingCover, LoadingStallNotice, GameTipsPreBuilt, GameTipText)
 
 } // namespace kavo
 

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Label.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/Controls.h"
 #include "ui/widgets/ProcessBar.h"
 
 namespace kavo {
@@ -30,6 +31,20 @@ private:
     void OnProgress(double progress);
     void Uncover();
     Routine Cover(double delay, double duration);
+};
+
+/// Puts a question in place of the loading bar while the loading is stalled: load again, or go back to the sign-in.
+class LoadingStallNotice : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(QQuickItem, notice)
+    KAVO_REF(QQuickItem, progress)
+    KAVO_REF(Button, retryButton)
+    KAVO_REF(Button, signInButton)
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void Show(bool isStalled);
 };
 
 /// The tips that the loading screen chooses from.
