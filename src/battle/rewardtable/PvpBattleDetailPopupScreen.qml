@@ -7,7 +7,7 @@ BasePopup {
     id: popup
 
     title: "PvP Scores"
-    panelWidth: 960
+    panelWidth: 1000
     closable: false
     buttons: ActionButton {
         text: "Back"

@@ -10,7 +10,8 @@ Plate {
     property alias name: title.text
 
     implicitWidth: 420
-    implicitHeight: 96
+    // Room for the line that says why, when there is one.
+    implicitHeight: Math.max(96, content.implicitHeight + 2 * Look.small)
     color: Look.paper
 
     PvPPlayerReward {
@@ -36,15 +37,17 @@ Plate {
     }
 
     ColumnLayout {
+        id: content
         anchors { fill: parent; margins: Look.small; leftMargin: Look.gap; rightMargin: Look.gap }
         spacing: 0
 
         RowLayout {
-            spacing: Look.medium
+            Layout.fillWidth: true
+            spacing: Look.small
 
             Item {
-                implicitWidth: 64
-                implicitHeight: 64
+                implicitWidth: 56
+                implicitHeight: 56
 
                 Picture { id: disc; anchors.fill: parent }
                 Picture { id: portrait; anchors { fill: parent; margins: Look.tiny } maskRadius: width / 2 }
@@ -55,7 +58,7 @@ Plate {
 
                 Heading { id: title; fontSize: Look.labelText }
                 RowLayout {
-                    spacing: Look.small
+                    spacing: Look.tiny
 
                     Amount { id: power; icon: "icon/power"; size: Look.captionText }
                     Amount { id: damage; icon: "icon/sword"; size: Look.captionText }
@@ -64,10 +67,10 @@ Plate {
                 }
             }
             Item {
-                implicitWidth: 64
-                implicitHeight: 64
+                implicitWidth: 56
+                implicitHeight: 56
 
-                Icon { id: chest; anchors.centerIn: parent; size: 64 }
+                Icon { id: chest; anchors.centerIn: parent; size: 56 }
                 OutlinedText { id: count; anchors { right: parent.right; bottom: parent.bottom } fontSize: Look.captionText }
             }
         }

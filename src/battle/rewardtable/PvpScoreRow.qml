@@ -25,6 +25,7 @@ Plate {
         totalText: total.label
         teamPowerText: power.label
         titleOfOwner: title
+        titleOfOwners: { "customPairs": [[Owner.Self, "You"], [Owner.Opponent, "Opponent"]], "defaultValue": "" }
         heroVisual: hero.visual
         pvpKeyCoreView: chestView
     }

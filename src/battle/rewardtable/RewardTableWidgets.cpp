@@ -132,7 +132,7 @@ void PvpPlayerRewardStatisticalTable::UpdateView(const EndGameResponse::PlayerIn
     if (!StartGameServerService::Response().IsError()) {
         teamPowerText->SetText(Format(scoreFormat, StartGameServerService::Data().GetPlayerInfo(owner).heroTeamPower));
     }
-    titleOfOwner->SetText(owner == Owner::Self ? selfTitle : opponentTitle);
+    titleOfOwner->SetText(titleOfOwners[owner]);
     heroVisual->UpdateView(row.MainHero());
     const auto& end = EndGameServerService::Response();
     const QualityChest quality = end.IsError() ? QualityChest::None : end.data.PvpChest(row);

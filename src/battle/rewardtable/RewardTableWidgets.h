@@ -2,6 +2,7 @@
 
 #include "battle/BattleMode.h"
 #include "battle/records/EndGameResponse.h"
+#include "core/collections/DefaultableDictionary.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Picture.h"
 #include "engine/widgets/Controls.h"
@@ -94,8 +95,8 @@ class PvpPlayerRewardStatisticalTable : public Component {
     KAVO_REF(Label, teamPowerText)
     KAVO_FIELD(QString, scoreFormat, "{0:N0}")
     KAVO_REF(Label, titleOfOwner)
-    KAVO_FIELD(QString, selfTitle, "You")
-    KAVO_FIELD(QString, opponentTitle, "Opponent")
+    /// What each side is called in the table.
+    KAVO_TABLE(Owner, QString, titleOfOwners)
     KAVO_REF(HeroVisual, heroVisual)
     KAVO_REF(PvpKeyCoreView, pvpKeyCoreView)
 
