@@ -2,6 +2,7 @@
 
 #include "battle/services/InGameServices.h"
 #include "login/account/LoginServerService.h"
+#include "ui/motion/Rotate.h"
 
 namespace kavo {
 namespace {
@@ -28,6 +29,12 @@ QStringList EmotionArtSet::Ids() const {
 }
 
 void EmotionCellView::OnCreated() {
+    if (image) {
+        _iconTurn = new AxisRotation(image);
+    }
+    if (background) {
+        _backgroundTurn = new AxisRotation(background);
+    }
     if (button) {
         On(button, &Button::clicked, &EmotionCellView::SelectEmotion);
     }
@@ -49,14 +56,15 @@ void EmotionCellView::UpdateView(const QString& newContent) {
 }
 
 void EmotionCellView::FlipBackground(bool isFlipped) {
-    if (background) {
-        background->SetMirrored(isFlipped);
+    if (_backgroundTurn) {
+        _backgroundTurn->SetAngles(isFlipped ? FlipEuler : NoneFlipEuler);
     }
 }
 
 void EmotionCellView::FlipIcon(bool isFlipped) {
-    if (image) {
-        image->SetMirrored(isFlipped && _emotionData && _emotionData->CanFlipped());
+    if (_iconTurn) {
+        const bool canFlip = _emotionData && _emotionData->CanFlipped();
+        _iconTurn->SetAngles(isFlipped && canFlip ? FlipEuler : NoneFlipEuler);
     }
 }
 
@@ -82,6 +90,14 @@ void EmotionInputPanel::OnChatResponse() {
     }
 }
 
+void EmotionPresenter::Validate() {
+    for (const Owner side : {Owner::Self, Owner::Opponent}) {
+        if (!presentConfigs[side]) {
+            ReportFault(this, "a side has nowhere to show its emotions");
+        }
+    }
+}
+
 void EmotionPresenter::OnEnabled() {
     ResetPresent();
     ListenWhileEnabled(EventName::Server::ChatInGame, &EmotionPresenter::UpdateView);
@@ -90,15 +106,15 @@ void EmotionPresenter::OnEnabled() {
 void EmotionPresenter::UpdateView() {
     const auto message = Bus::Data<ChatInGameResponse>(EventName::Server::ChatInGame);
     if (message && !_showingPlayer.contains(message->Side())) {
-        ShowEmotion(*message);
+        StartRoutine(ShowEmotion(*message));
     }
 }
 
-void EmotionPresenter::ShowEmotion(const ChatInGameResponse& message) {
+Routine EmotionPresenter::ShowEmotion(ChatInGameResponse message) {
     const Owner side = message.Side();
     _showingPlayer.append(side);
     EmotionCellView* cell = GetPooledEmotion();
-    const PresentEmotionConfig* config = side == Owner::Self ? selfConfig : opponentConfig;
+    const PresentEmotionConfig* config = presentConfigs[side];
     cell->UpdateView(message.text);
     cell->Object()->setPosition(content->mapFromItem(config->position, QPointF()));
     cell->FlipBackground(config->isFlipBackground);
@@ -106,10 +122,9 @@ void EmotionPresenter::ShowEmotion(const ChatInGameResponse& message) {
     if (!sound.isEmpty()) {
         Bus::Emit(EventName::WidgetEvent::PLAY_SOUND_EFFECT, sound);
     }
-    After(delayHide, [this, cell, side] {
-        SetActive(cell->Object(), false);
-        _showingPlayer.removeOne(side);
-    });
+    co_await Seconds(delayHide);
+    SetActive(cell->Object(), false);
+    _showingPlayer.removeOne(side);
 }
 
 EmotionCellView* EmotionPresenter::GetPooledEmotion() {
@@ -138,9 +153,14 @@ void ChatButton::OnCreated() {
 
 void ChatButton::OnChatResponse() {
     if (IsOwnEcho()) {
-        _button->SetAllowedBy(this, false);
-        After(delaySeconds, [this] { _button->SetAllowedBy(this, true); });
+        StartRoutine(DeInteractableOnSeconds());
     }
+}
+
+Routine ChatButton::DeInteractableOnSeconds() {
+    _button->SetAllowedBy(this, false);
+    co_await Seconds(delaySeconds);
+    _button->SetAllowedBy(this, true);
 }
 
 KAVO_REGISTER(EmotionData, EmotionArtSet, PresentEmotionConfig, EmotionCellView, EmotionInputPanel, EmotionPresenter,

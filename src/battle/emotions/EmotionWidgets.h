@@ -7,6 +7,8 @@
 #include "engine/scene/Component.h"
 #include "engine/widgets/Controls.h"
 
+#include <QVector3D>
+
 namespace kavo {
 
 /// One emotion: a sticker or the words of a text bubble.
@@ -39,6 +41,8 @@ class PresentEmotionConfig : public SceneData {
     KAVO_FIELD(bool, isFlipIcon)
 };
 
+class AxisRotation;
+
 /// One emotion in its bubble: a cell of the panel, which sends it when tapped, or one shown on the stage.
 class EmotionCellView : public Component {
     KAVO_COMPONENT
@@ -47,8 +51,13 @@ class EmotionCellView : public Component {
     KAVO_OPTIONAL_REF(Picture, background)
     KAVO_REF(EmotionArtSet, artSet)
 
+    /// A half turn about the vertical axis, which shows a picture's mirror image; and no turn.
+    static constexpr QVector3D FlipEuler{0, 180, 0};
+    static constexpr QVector3D NoneFlipEuler{0, 0, 0};
+
     void UpdateView(const QString& newContent);
     void FlipBackground(bool isFlipped);
+    /// Words never read backwards: only a sticker turns.
     void FlipIcon(bool isFlipped);
 
 private:
@@ -57,6 +66,8 @@ private:
 
     const EmotionData* _emotionData = nullptr;
     QString _content;
+    AxisRotation* _iconTurn = nullptr;
+    AxisRotation* _backgroundTurn = nullptr;
 };
 
 /// The emotions to pick from; it builds its cells when first opened, and closes once the player's emotion is sent.
@@ -79,17 +90,18 @@ private:
 /// Shows each side's emotion beside it for a while, one at a time per side.
 class EmotionPresenter : public Component {
     KAVO_COMPONENT
-    KAVO_REF(PresentEmotionConfig, selfConfig)
-    KAVO_REF(PresentEmotionConfig, opponentConfig)
+    /// Where each side's emotions appear; every side needs one.
+    KAVO_TABLE(Owner, PresentEmotionConfig*, presentConfigs)
     KAVO_REF(QQmlComponent, emotionTemplate)
     KAVO_REF(QQuickItem, content)
     KAVO_FIELD(double, delayHide, 2.0)
     KAVO_FIELD(QString, sound)
 
 private:
+    void Validate() override;
     void OnEnabled() override;
     void UpdateView();
-    void ShowEmotion(const ChatInGameResponse& message);
+    Routine ShowEmotion(ChatInGameResponse message);
     EmotionCellView* GetPooledEmotion();
     void ResetPresent();
 
@@ -106,6 +118,7 @@ private:
     void OnCreated() override;
     void OnEnabled() override { _button->SetAllowedBy(this, true); }
     void OnChatResponse();
+    Routine DeInteractableOnSeconds();
 
     Button* _button = nullptr;
 };

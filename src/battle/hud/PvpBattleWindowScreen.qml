@@ -123,9 +123,11 @@ BaseScreen {
         id: bubbles
         anchors.fill: parent
 
+        PresentEmotionConfig { id: selfSide; position: selfBubble }
+        PresentEmotionConfig { id: opponentSide; position: opponentBubble; isFlipBackground: true; isFlipIcon: true }
+
         EmotionPresenter {
-            selfConfig: PresentEmotionConfig { position: selfBubble }
-            opponentConfig: PresentEmotionConfig { position: opponentBubble; isFlipBackground: true; isFlipIcon: true }
+            presentConfigs: ({ customPairs: [[Owner.Self, selfSide], [Owner.Opponent, opponentSide]] })
             emotionTemplate: EmotionBubble { objectName: "shown emotion" }
             content: bubbles
             sound: "emotion"
