@@ -16,6 +16,9 @@ Item {
                 Close { uiId: UIId.MyTeamPopup },
                 Close { uiId: UIId.PvpBattleResultPopup },
                 Close { uiId: UIId.PvpBattleRewardPopup },
+                // The search lies over the windows rather than replacing them, so it closes them itself.
+                Close { uiId: UIId.MainHallWindow },
+                Close { uiId: UIId.PvpBattleWindow },
                 UIRequest { action: UIAction.Switch; uiId: UIId.MatchingPvpWindow; haveAnimation: true }
             ]
             openInfoPopupRequest: Open { uiId: UIId.InfoPopup }

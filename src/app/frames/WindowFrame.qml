@@ -22,8 +22,9 @@ ScreenLayer {
     UIConfig { uiId: UIId.HeroListNavigator; type: UIType.Panel }
 
     // Battle
-    UIConfig { uiId: UIId.MatchingPvpWindow; type: UIType.Window }
     UIConfig { uiId: UIId.PvpBattleWindow; type: UIType.Window }
+    // Above the battle, and not replaced when it opens, so that the opponent found shows for a moment.
+    UIConfig { uiId: UIId.MatchingPvpWindow; type: UIType.Other }
     UIConfig { uiId: UIId.SelectCardPanel; type: UIType.Panel }
 
     // Trees

@@ -8,6 +8,15 @@ BaseScreen {
 
     ThemeChanger { theme: Themes.battle }
     Rectangle { anchors.fill: parent; color: Look.scrim }
+    // Once the opponent is found the battle opens beneath, and stays out of sight until this window closes.
+    Rectangle {
+        anchors.fill: parent
+        color: Look.scrim
+
+        // Listening first, since the other hides it at once.
+        BattleEventActivator { enableWhenStartGame: true }
+        ActiveBasedPlayPvpEvent {}
+    }
 
     StartPvpGameHandler { selfInfoViewer: self.viewer; opponentInfoViewer: opponent.viewer }
     MatchPvpScreenHandler {
@@ -23,6 +32,19 @@ BaseScreen {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Look.wide }
         fontSize: Look.screenTitleText
         text: "Finding an opponent"
+
+        ActiveBasedPlayPvpEvent { isActiveOnSuccess: true }
+        BattleEventActivator {}
+    }
+    OutlinedText {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Look.wide }
+        fontSize: Look.screenTitleText
+        color: Look.accentLight
+        text: "Opponent found!"
+
+        // Listening first, since the other hides it at once.
+        BattleEventActivator { enableWhenStartGame: true }
+        ActiveBasedPlayPvpEvent {}
     }
     RowLayout {
         anchors.centerIn: parent
@@ -45,15 +67,25 @@ BaseScreen {
                 RotateByPlayPvPSetter { rotate: spinner }
             }
             Picture { anchors.fill: parent; sprite: "battle/versus" }
+            // Two sparks go round the sign, one each way, while the search runs.
             Icon {
-                id: seeker
-                x: 100
-                y: 190
+                objectName: "seeker"
+                x: (parent.width - width) / 2
+                y: (parent.height - height) / 2
                 size: 40
                 sprite: "fx/sparkle"
 
-                CircularMotion { id: circling; radius: 90; speed: 2.4 }
+                CircularMotion { id: circling; radius: 110; speed: 2.4; directionMotion: DirectionMotion.LeftToRight }
                 CircularMotionActiveByFindPvpEventSetter { circularMotion: circling }
+            }
+            Icon {
+                x: (parent.width - width) / 2
+                y: (parent.height - height) / 2
+                size: 26
+                sprite: "fx/sparkle"
+
+                CircularMotion { id: counterCircling; angle: Math.PI; radius: 140; speed: 1.6; directionMotion: DirectionMotion.RightToLeft }
+                CircularMotionActiveByFindPvpEventSetter { circularMotion: counterCircling }
             }
         }
         Item {

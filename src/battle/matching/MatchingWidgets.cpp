@@ -124,7 +124,7 @@ void FindCompetitorTimerText::UpdateTime() {
 
 void FindCompetitorTimerText::OnCancelFindPvp() {
     StopCountTime();
-    text->SetText(textDefault);
+    UpdateViewDefault();
 }
 
 void CancelPvpButton::OnCreated() {
@@ -210,12 +210,20 @@ void CircularMotion::StopMotion() {
     Object()->setPosition(_positionStart);
 }
 
+qreal CircularMotion::GetNewAngle() const {
+    return angle + Clock::DeltaTime() * speed * static_cast<int>(directionMotion);
+}
+
+QPointF CircularMotion::GetNewPosition() const {
+    return _positionStart + QPointF(std::cos(angle) * radius, std::sin(angle) * radius);
+}
+
 void CircularMotion::Move() {
     if (!_isActiveMotion) {
         return;
     }
-    angle += Clock::DeltaTime() * speed * directionMotion;
-    Object()->setPosition(_positionStart + QPointF(std::cos(angle) * radius, std::sin(angle) * radius));
+    angle = GetNewAngle();
+    Object()->setPosition(GetNewPosition());
 }
 
 void CircularMotionActiveByFindPvpEventSetter::OnEnabled() {
@@ -232,7 +240,7 @@ void CircularMotionActiveByFindPvpEventSetter::OnEnabled() {
     });
 }
 
-KAVO_REGISTER(MatchPlayerInfoViewer, StartPvpGameHandler, FindCompetitorTimerText, CancelPvpButton,
+KAVO_REGISTER(DirectionMotion, MatchPlayerInfoViewer, StartPvpGameHandler, FindCompetitorTimerText, CancelPvpButton,
               MatchPvpScreenHandler, ActiveBasedPlayPvpEvent, RotateByPlayPvPSetter, CircularMotion,
               CircularMotionActiveByFindPvpEventSetter)
 

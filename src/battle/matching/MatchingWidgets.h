@@ -59,6 +59,7 @@ private:
     void StopCountTime();
     void UpdateTime();
     void OnCancelFindPvp();
+    void UpdateViewDefault() { text->SetText(textDefault); }
 
     int _startFindCompetitorTimer = 0;
     Job _counting;
@@ -114,21 +115,31 @@ private:
     void OnPlayPvp();
 };
 
+/// The way a circling object goes round: the sign by which its angle advances.
+KAVO_ENUM(DirectionMotion, LeftToRight = -1, RightToLeft = 1)
+
 /// Circles its object about where it stood, while a search runs.
 class CircularMotion : public Component {
     KAVO_COMPONENT
+    /// Radians.
     KAVO_FIELD(qreal, angle)
     KAVO_FIELD(qreal, speed, 1)
+    /// In pixels.
     KAVO_FIELD(qreal, radius, 5)
-    /// -1 clockwise on screen, 1 the other way.
-    KAVO_FIELD(int, directionMotion, -1)
+    KAVO_FIELD(DirectionMotion, directionMotion, DirectionMotion::LeftToRight)
 
-    void StartMotion() { _isActiveMotion = true; }
+    /// Goes on from the angle where it stopped.
+    void StartMotion() { SetActiveMotion(true); }
+    /// Also puts the object back where it began.
     void StopMotion();
+    void SetActiveMotion(bool isActive) { _isActiveMotion = isActive; }
+    /// The angle after this frame, and the place for the present angle; neither moves anything.
+    qreal GetNewAngle() const;
+    QPointF GetNewPosition() const;
 
 private:
     void OnCreated() override;
-    void OnEnabled() override { _isActiveMotion = true; }
+    void OnEnabled() override { SetActiveMotion(true); }
     void Move();
 
     QPointF _positionStart;

@@ -1,0 +1,170 @@
+#include "battle/matching/MatchingWidgets.h"
+#include "heroes/record/HeroResponseUtils.h"
+#include "heroes/roster/GetHeroListServerService.h"
+#include "login/account/LoginServerService.h"
+#include "support/OnlineTest.h"
+
+namespace kavo {
+namespace {
+
+class MatchingTest : public OnlineTest {
+protected:
+    /// The matching window's closes, and the openings of the arena that the window asks for when it is left.
+    QStringList& Requests() {
+        Bus::Subscribe(EventName::UI::RequestScreen, &_owner, [this] {
+            const auto request = Bus::DataOr<UIRequest>(EventName::UI::RequestScreen);
+            if (request.action == UIAction::Close && request.id == UIId::MatchingPvpWindow) {
+                _requests.append("close");
+            } else if (request.action == UIAction::Open && request.id == UIId::ArenaNavigator) {
+                _requests.append("arena");
+            }
+        });
+        return _requests;
+    }
+
+    /// The battle found: the player first, as the server sends it, then the opponent.
+    static QByteArray Found() {
+        return QString(R"({"id":"START_GAME","data":{"boss":{"faction":1,"healthInit":500},"players":[
+            {"id":"%1"},
+            {"id":"0x81b6bbbbbbbbbbbb95e4","heroTeamPower":1019,"selectedHeros":[{"selectedIndex":1}]}]}})")
+            .arg(LoginServerService::Response().data.id)
+            .toUtf8();
+    }
+    static constexpr auto Ended = R"({"id":"END_GAME","error":"Opponent left"})";
+
+    QObject _owner;
+    QStringList _requests;
+};
+
+TEST_F(MatchingTest, TheCounterStartsAtOnceStopsAtItsLimitAndStartsAfreshOnEachSearch) {
+    LogIn();
+    Load(R"(Label { objectName: "waited"; FindCompetitorTimerText {} })");
+    const auto& waited = Find<Label>("waited");
+    Receive(R"({"id":"PLAY_PVP","data":"ok"})");
+    EXPECT_EQ(waited.Text(), "00:01");
+    Run(29);
+    EXPECT_EQ(waited.Text(), "00:30");
+    Run(5);
+    EXPECT_EQ(waited.Text(), "00:30");
+
+    Receive(R"({"id":"PLAY_PVP","data":"ok"})");
+    EXPECT_EQ(waited.Text(), "00:01");
+    Receive(R"({"id":"CANCEL_PLAY_PVP","data":{}})");
+    Run(3);
+    EXPECT_EQ(waited.Text(), "00:00");
+    Receive(R"({"id":"PLAY_PVP","error":"Not enough PvP tickets"})");
+    Run(3);
+    EXPECT_EQ(waited.Text(), "00:00") << "a refused search counts nothing";
+}
+
+TEST_F(MatchingTest, TheWindowClosesOnceAfterAFoundBattleAndSoonerWhenTheGameEndsBeforeItStarts) {
+    LogIn();
+    Bus::SetData(EventName::Client::Battle::BattleMode, BattleMode::PvP);
+    QQuickItem* window = Load(R"(Item {
+        MatchPvpScreenHandler { closeRequest: UIRequest { action: UIAction.Close; uiId: UIId.MatchingPvpWindow } }
+    })");
+    const QStringList& requests = Requests();
+    Receive(Found());
+    Run(1.9);
+    EXPECT_THAT(requests, testing::Not(testing::Contains("close")));
+    Receive(Ended);
+    Run(1);
+    EXPECT_EQ(requests.count("close"), 1) << "an end soon after the start closes nothing more";
+
+    SetActive(window, false);
+    SetActive(window, true);
+    Receive(Ended);
+    Run(0.9);
+    EXPECT_EQ(requests.count("close"), 1);
+    Run(0.2);
+    EXPECT_EQ(requests.count("close"), 2);
+}
+
+TEST_F(MatchingTest, AnEndedOrRefusedSearchLeavesTheWindowAtOnce) {
+    LogIn();
+    Load(R"(Item {
+        MatchPvpScreenHandler {
+            closeRequest: UIRequest { action: UIAction.Close; uiId: UIId.MatchingPvpWindow }
+            leaveRequests: [UIRequest { action: UIAction.Open; uiId: UIId.ArenaNavigator }]
+        }
+    })");
+    const QStringList& requests = Requests();
+    for (const char* frame : {R"({"id":"CANCEL_PLAY_PVP","data":{}})",
+                              R"({"id":"CANCEL_PLAY_PVP","data":{"info":"Timeout matching player"}})",
+                              R"({"id":"PLAY_PVP","error":"Not enough PvP tickets"})"}) {
+        _requests.clear();
+        Receive(frame);
+        EXPECT_EQ(requests, QStringList({"close", "arena"})) << frame;
+    }
+    _requests.clear();
+    Receive(R"({"id":"PLAY_PVP","data":"ok"})");
+    Receive(R"({"id":"CANCEL_PLAY_PVP","error":"Not searching"})");
+    EXPECT_THAT(requests, testing::IsEmpty());
+}
+
+TEST_F(MatchingTest, TheOpponentsCardIsFilledOnlyInPvpAndTheCancelButtonStopsWorking) {
+    LogIn();
+    Load(R"(Item {
+        MatchCard { id: self }
+        MatchCard { id: opponent; objectName: "opponent" }
+        StartPvpGameHandler { selfInfoViewer: self.viewer; opponentInfoViewer: opponent.viewer }
+        Button { objectName: "cancel"; CancelPvpButton {} }
+    })");
+    const auto& card = Find<QQuickItem>("opponent");
+    const auto* address = card.findChild<Label*>("address");
+    const auto* power = card.findChild<QQuickItem*>("power");
+    const auto& cancel = Find<Button>("cancel");
+    Settle();
+    EXPECT_FALSE(power->isVisible());
+
+    Bus::SetData(EventName::Client::Battle::BattleMode, BattleMode::PvE);
+    Receive(Found());
+    EXPECT_EQ(address->Text(), "");
+    EXPECT_FALSE(cancel.IsInteractable());
+
+    Bus::SetData(EventName::Client::Battle::BattleMode, BattleMode::PvP);
+    Receive(Found());
+    EXPECT_EQ(address->Text(), "0x81b6...95e4");
+    EXPECT_TRUE(power->isVisible());
+    EXPECT_EQ(power->property("text").toString(), "1,019");
+}
+
+TEST_F(MatchingTest, ADoubleTapAsksForOneSearch) {
+    LogIn();
+    Command("stand-in off");
+    Roster().SendRequest(GameMode::PVP);
+    Settle();
+    Bus::Emit(EventName::PlayerEvent::BattleHeroes,
+              HeroResponseUtils::GetStandardBattleHeroId(Roster().HeroResponses()));
+    Bus::SetData(EventName::Client::Battle::PvpRoom, 0);
+    Load(R"(Button { objectName: "fight"; PlayPvPButton {} })");
+    emit Find<Button>("fight").clicked();
+    emit Find<Button>("fight").clicked();
+    Settle();
+    EXPECT_THAT(box.Received("PLAY_PVP"), testing::SizeIs(1));
+}
+
+TEST_F(MatchingTest, ASparkCirclesTheWayItIsToldAndStopsWhereItBegan) {
+    Launch();
+    for (const DirectionMotion direction : {DirectionMotion::LeftToRight, DirectionMotion::RightToLeft}) {
+        QQuickItem* spark = Load(R"(Item { x: 100; y: 100; CircularMotion { radius: 10; speed: 1 } })");
+        auto* motion = FindComponent<CircularMotion>(spark);
+        motion->directionMotion = direction;
+        Run(0.5);
+        const qreal angle = motion->angle;
+        EXPECT_NEAR(angle, 0.5 * static_cast<int>(direction), 0.05);
+        EXPECT_NEAR(spark->x(), 100 + 10 * std::cos(angle), 0.01);
+        EXPECT_NEAR(spark->y(), 100 + 10 * std::sin(angle), 0.01);
+
+        motion->StopMotion();
+        Run(0.2);
+        EXPECT_EQ(spark->position(), QPointF(100, 100));
+        motion->StartMotion();
+        Step();
+        EXPECT_NEAR(motion->angle, angle, 0.05) << "it goes on from where it stopped";
+        Scene::Destroy(spark);
+    }
+}
+
+} // namespace
+} // namespace kavo
