@@ -97,7 +97,11 @@ void Battle::SelectCard(const QString& id, int card) {
 void Battle::Leave(const QString& id) {
     if (Has(id) && !IsOver()) {
         // Once the last hit has landed, leaving no longer changes the result.
-        End(_step == Step::End ? QString() : id);
+        const bool isWalkover = _step != Step::End;
+        if (isWalkover && _mode == Mode::Pvp) {
+            _world.Push(OpponentOf(id), "CANCEL_GAME", "Your opponent left the game");
+        }
+        End(isWalkover ? id : QString());
     }
 }
 

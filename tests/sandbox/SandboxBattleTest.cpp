@@ -75,6 +75,7 @@ TEST_F(SandboxBattle, AnOpponentWhoLeavesLoses) {
     bob.Get("PLAY_PVP");
     WaitFor("START_ROUND");
     bob.Leave();
+    EXPECT_TRUE(alice.Take("CANCEL_GAME").contains("data")) << "the one who stays hears of it first";
     const QJsonValue result = alice.Take("END_GAME").value("data");
     EXPECT_EQ(result["skipPlayerId"], box.Player("bob").address);
     EXPECT_GT(result["player"][0]["rewardPBRToken"].toInt(), 0);

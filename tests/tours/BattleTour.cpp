@@ -1,3 +1,5 @@
+#include "battle/emotions/EmotionWidgets.h"
+#include "battle/rewardtable/RewardTableWidgets.h"
 #include "battle/services/EndGameServerService.h"
 #include "battle/services/StartGameServerService.h"
 #include "battle/stage/StageWidgets.h"
@@ -45,6 +47,22 @@ protected:
     }
 
     int Balance(MoneyType type) { return NetworkService::PlayerInfo().inventory.GetMoney(type); }
+
+    /// The emotions on the stage, left to right: whether each lies on the player's half.
+    QList<bool> EmotionSides() {
+        QList<qreal> places;
+        for (const EmotionCellView* cell : FindComponentsBelow<EmotionCellView>(Scene::Root())) {
+            if (cell->IsActiveAndEnabled() && !cell->button) {
+                places.append(cell->Object()->mapToScene({cell->Object()->width() / 2, 0}).x());
+            }
+        }
+        std::ranges::sort(places);
+        QList<bool> sides;
+        for (const qreal x : places) {
+            sides.append(x < Scene::Root()->width() / 2);
+        }
+        return sides;
+    }
 
     /// The hero models and bosses that stand in the world.
     static qsizetype ModelsOnView() {
@@ -117,6 +135,12 @@ TEST_F(BattleTour, APlayerIsFoughtWithEmotionsBothWaysUntilTheyLeave) {
     OpenArena();
     bob.Send("PLAY_PVP", {{"numberTicket", 0}});
     player.Tap("fight player");
+    Until([] { return IsOpen(UIId::MatchingPvpWindow); }, 5, "the search");
+    player.Photograph("MatchingPvpWindow-found", 0.2);
+    const QString bobs = box.Player("bob").address;
+    player.WaitFor(bobs.left(6) + "..." + bobs.right(4), 5);
+    EXPECT_TRUE(IsOpen(UIId::MatchingPvpWindow));
+    EXPECT_FALSE(player.CanTap("cancel search")) << "the battle is found";
     Until([] { return IsOpen(UIId::SelectCardPanel); }, 30, "the first hand against bob");
     EXPECT_EQ(StartGameServerService::BattleClientData().opponentData.id, box.Player("bob").address);
     EXPECT_FALSE(IsOpen(UIId::MatchingPvpWindow));
@@ -129,11 +153,17 @@ TEST_F(BattleTour, APlayerIsFoughtWithEmotionsBothWaysUntilTheyLeave) {
     player.Photograph("PvpBattleWindow-chat", 0.1);
     EXPECT_EQ(bob.Take("CHAT_IN_GAME").value("data")["text"], "laugh");
     EXPECT_FALSE(player.CanTap("chat"));
+    EXPECT_FALSE(player.CanTap("emotion")) << "the panel closes once the emotion is sent";
+    EXPECT_EQ(EmotionSides(), QList<bool>({true, false})) << "each beside its sender, the player on the left";
+    player.Wait(2);
+    EXPECT_TRUE(EmotionSides().isEmpty());
+    EXPECT_TRUE(player.CanTap("chat"));
 
     player.Tap("card 5");
     player.Tap("play card");
     player.WaitFor("Win Card", 10);
     bob.Leave();
+    player.WaitFor("Your opponent has left the battle.");
     Until([] { return IsOpen(UIId::PvPOpinionDisconnect); }, 10, "the notice that bob left");
     player.Photograph("PvPOpinionDisconnect");
     player.Tap("see result");
@@ -152,6 +182,21 @@ TEST_F(BattleTour, APlayerIsFoughtWithEmotionsBothWaysUntilTheyLeave) {
     EXPECT_EQ(Balance(MoneyType::PvpTicket), box.Player("alice").tickets);
     EXPECT_EQ(Balance(MoneyType::PvpTicket),
               tickets + EndGameServerService::Data().GetSelfInfo().rewardNumberPVPTicket);
+
+    player.Tap("pvp scores");
+    player.WaitFor("PvP Scores");
+    player.Photograph("PvpBattleDetailPopup-left");
+    EXPECT_TRUE(player.Reads("rival summary").contains("Left the battle."))
+        << qPrintable(player.Reads("rival summary"));
+    EXPECT_FALSE(player.Sees("Your cards")) << "a battle left half way shows no cards";
+    for (const PvPPlayerReward* summary : FindComponentsBelow<PvPPlayerReward>(Scene::Root())) {
+        if (summary->owner == Owner::Self) {
+            EXPECT_EQ(summary->chestImage->SpriteName(), "chest/gold") << "the one who stayed takes the gold";
+        }
+    }
+    player.Tap("Back");
+    player.Tap("to hall");
+    Until([] { return IsOpen(UIId::MainHallWindow); }, 5, "the hall");
 }
 
 TEST_F(BattleTour, ASearchIsCalledOffAndAnotherFindsNobody) {
