@@ -2,15 +2,13 @@ pragma Singleton
 import QtQuick
 import Kavo
 
-// The drawings of a battle: card faces, the shot and burst of each element, and the emotions.
+// The drawings of a battle: card faces, the boss's element, and the emotions.
 QtObject {
     // Entry n is the face of card n: cool colours for the low cards, warm ones for the high.
     readonly property CardIndexConfig cards: CardIndexConfig {
         cardNumberSprites: ["", "ui/card-low", "ui/card-low", "ui/card-low", "ui/card-mid", "ui/card-mid", "ui/card-mid",
                             "ui/card-mid", "ui/card-high", "ui/card-high", "ui/card-high"]
     }
-    readonly property ElementArtSet shots: ElementArtSet { elementArts: HeroArt.byElement("battle/shot-", "battle/shot-metal") }
-    readonly property ElementArtSet hits: ElementArtSet { elementArts: HeroArt.byElement("battle/hit-", "battle/hit-metal") }
     readonly property ElementArtSet bossElements: ElementArtSet { elementArts: HeroArt.byElement("icon/element-", "icon/sword") }
     readonly property PlayerAddressFormatConfig address: PlayerAddressFormatConfig { trimStartLength: 6; trimEndLength: 4 }
 

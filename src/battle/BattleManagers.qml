@@ -64,7 +64,11 @@ Item {
         ]
     }
     BattleResultSoundEffectEmitter {
-        soundSet: { "customPairs": [[ResultBattle.Victory, "victory"], [ResultBattle.Lose, "defeat"], [ResultBattle.Draw, "draw"]], "defaultValue": "" }
+        soundSet: BattleResultSoundEffectSet {
+            ResultBattleSoundPair { result: ResultBattle.Victory; sound: "victory" }
+            ResultBattleSoundPair { result: ResultBattle.Lose; sound: "defeat" }
+            ResultBattleSoundPair { result: ResultBattle.Draw; sound: "draw" }
+        }
     }
     WinHeroModelPresenter { showHeroModelRequest: ShowHeroModelRequest { position: Qt.point(-6.4, -2.4); scale: Qt.point(1.1, 1.1) } }
     PvpErrorHandler {

@@ -2,7 +2,7 @@
 
 namespace kavo {
 
-KAVO_REGISTER(BattleMode, Owner, ResultBattle, EmotionType)
+KAVO_REGISTER(BattleMode, Owner, ResultBattle, SkipGameMode, EmotionType)
 
 } // namespace kavo
 

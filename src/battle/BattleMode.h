@@ -13,6 +13,9 @@ KAVO_ENUM(Owner, Self = 0, Opponent = 1)
 /// How a battle ended for the player.
 KAVO_ENUM(ResultBattle, Victory = 0, Lose = 1, Draw = 2)
 
+/// Why a player left a battle before its end; a battle's end names it in text.
+KAVO_ENUM(SkipGameMode, PLAYER_DISCONNECT = 1)
+
 /// Whether an emotion is a sticker or a text bubble.
 KAVO_ENUM(EmotionType, Sticker = 1, Text = 2)
 

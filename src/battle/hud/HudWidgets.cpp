@@ -83,7 +83,8 @@ void BattleAttackBossDamageText::Float() {
     const AttackBossResponse& hit = AttackBossServerService::Response().data;
     SetActive(Object(), true);
     damageText->TintDamageText(hit.isCritDamage);
-    damageText->FloatingText(distance, duration, hit.attackDamage, hit.isCritDamage);
+    damageText->FloatingText(textFloatingConfig->distance, textFloatingConfig->duration, hit.attackDamage,
+                             hit.isCritDamage);
     PlaySound(hit.isCritDamage ? criticalSound : hitSound);
 }
 
@@ -395,12 +396,12 @@ void BattleWindowHandler::CloseOpened() {
     }
 }
 
-KAVO_REGISTER(BattleBossHealthBar, BattleAttackBossDamageText, BattlePlayerDamageText, BattleTimeLineFieldTextsViewer,
-              MotionTextConfig, MotionText, ChangePhraseBattleHandler, EndRoundResultPresenter, LoseStreakBattleSetter,
-              LoseStreakText, LoseStreakCountText, LoseStreakBuffText, SameBossElementBuffPanel, BossElementImage,
-              BattlePlayerAddressText, BattlePlayerNationImage, HeroAvatarCellView, BattleSubHeroAvatars,
-              MutualHeroesPlayerBattleText, DoEventsBasedOnBattleMode, SetBattleModeButton, PositionRectChanger,
-              BattleEventActivator, BattleWindowHandler)
+KAVO_REGISTER(BattleBossHealthBar, TextFloatingConfig, BattleAttackBossDamageText, BattlePlayerDamageText,
+              BattleTimeLineFieldTextsViewer, MotionTextConfig, MotionText, ChangePhraseBattleHandler,
+              EndRoundResultPresenter, LoseStreakBattleSetter, LoseStreakText, LoseStreakCountText, LoseStreakBuffText,
+              SameBossElementBuffPanel, BossElementImage, BattlePlayerAddressText, BattlePlayerNationImage,
+              HeroAvatarCellView, BattleSubHeroAvatars, MutualHeroesPlayerBattleText, DoEventsBasedOnBattleMode,
+              SetBattleModeButton, PositionRectChanger, BattleEventActivator, BattleWindowHandler)
 
 } // namespace kavo
 

@@ -34,13 +34,19 @@ private:
     double _delayUpdateView = 0;
 };
 
+/// How far and for how long a number floats.
+class TextFloatingConfig : public SceneData {
+    KAVO_DATA
+    /// Design pixels, y downward.
+    KAVO_FIELD(QPointF, distance)
+    KAVO_FIELD(double, duration, 0.7)
+};
+
 /// The damage of a hit, floating up from the boss; critical hits take their own look.
 class BattleAttackBossDamageText : public Component {
     KAVO_COMPONENT
     KAVO_REF(VersatileText, damageText)
-    /// Design pixels, y downward.
-    KAVO_FIELD(QPointF, distance)
-    KAVO_FIELD(double, duration, 0.7)
+    KAVO_REF(TextFloatingConfig, textFloatingConfig)
     KAVO_FIELD(QString, hitSound)
     KAVO_FIELD(QString, criticalSound)
 

@@ -71,8 +71,7 @@ BaseScreen {
         VersatileText { id: floating; outputText: amount; icon: critical; normalDamageColor: Look.light; criticalDamageColor: Look.accentLight }
         BattleAttackBossDamageText {
             damageText: floating
-            distance: Qt.point(0, -60)
-            duration: 0.7
+            textFloatingConfig: TextFloatingConfig { distance: Qt.point(0, -60); duration: Look.damageFloatSeconds }
             hitSound: "hit"
             criticalSound: "critical"
         }

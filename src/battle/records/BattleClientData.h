@@ -30,15 +30,29 @@ struct BattleClientData {
     static BattleClientData ConvertFormStartGameResponse(const StartGameResponse& reply);
 };
 
+/// Data of the client's own that is made from a server reply, and made afresh from each.
+template <class Response>
+class IConvertedResponseClientData {
+public:
+    virtual ~IConvertedResponseClientData() = default;
+
+    virtual void SetDataFromResponse(const Response& response) = 0;
+
+protected:
+    IConvertedResponseClientData() = default;
+    IConvertedResponseClientData(const IConvertedResponseClientData&) = default;
+    IConvertedResponseClientData& operator=(const IConvertedResponseClientData&) = default;
+};
+
 /// The END_GAME result as the result screens read it.
-struct EndGameClientData {
+struct EndGameClientData : IConvertedResponseClientData<EndGameResponse> {
     using ResultBattle = kavo::ResultBattle;
     /// The `playerId` of the row that stands for nobody.
     static inline const QString NoOneAddress = "";
 
     QList<EndGameResponse::PlayerInfo> players;
 
-    void SetDataFromResponse(const EndGameResponse& reply) { players = reply.player; }
+    void SetDataFromResponse(const EndGameResponse& reply) override { players = reply.player; }
 
     /// Else row 0.
     EndGameResponse::PlayerInfo GetSelfInfo() const;

@@ -29,7 +29,7 @@ EndGameResponse::PlayerInfo EndGameResponse::GetOpponentInfo() const {
 }
 
 bool EndGameResponse::IsOpinionQuitPvp() const {
-    return GetSelfInfo().playerId != skipPlayerId && skipGameMode == PlayerDisconnect;
+    return GetSelfInfo().playerId != skipPlayerId && skipGameMode == PlayerDisconnect();
 }
 
 bool EndGameResponse::IsLargestScoreInBattle() const {

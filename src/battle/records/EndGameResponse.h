@@ -11,8 +11,8 @@ namespace kavo {
 /// The end of a battle, with one result row per player. A LEAVE_ARENA push carries the same.
 struct EndGameResponse {
     static constexpr bool IsValueRecord = true;
-    /// The one reason for `skipGameMode`.
-    static inline const QString PlayerDisconnect = "PLAYER_DISCONNECT";
+    /// The one reason for `skipGameMode`, as the server writes it.
+    static QString PlayerDisconnect() { return EnumName(SkipGameMode::PLAYER_DISCONNECT); }
 
     struct PlayerInfo {
         struct RewardFragment {

@@ -126,11 +126,16 @@ void BattleResultFlag::Refresh() {
     }
 }
 
+QString BattleResultSoundEffectSet::GetSound(ResultBattle result) const {
+    const auto pair = std::ranges::find(resultBattleSoundPairs, result, &ResultBattleSoundPair::result);
+    return pair == resultBattleSoundPairs.end() ? QString() : (*pair)->sound;
+}
+
 void BattleResultSoundEffectEmitter::OnCreated() {
     AfterEachEnd(this, [this] {
         if (IsShowableResult()) {
             const ResultBattle result = EndGameServerService::GetClientData().GetResultBattle();
-            Bus::Emit(EventName::WidgetEvent::PLAY_SOUND_ACTION, QString(soundSet[result]));
+            Bus::Emit(EventName::WidgetEvent::PLAY_SOUND_ACTION, soundSet->GetSound(result));
         }
     });
 }
@@ -287,7 +292,7 @@ void NextBattleButton::Click() {
 void PvERewardInfoPanel::OnEnabled() {
     if (!_isHadContent) {
         Fill();
-        ListenWhileEnabled(EventName::Server::LoadGameConfig, &PvERewardInfoPanel::Fill);
+        ListenWhileEnabled(LoadGameConfigServerEvent, &PvERewardInfoPanel::Fill);
     }
 }
 
@@ -312,9 +317,9 @@ void PvERewardInfoPanel::Fill() {
 }
 
 KAVO_REGISTER(BattleResultStatus, PvpTitleResultText, OpinionDisconnectHandler, PvPOpinionDisconnectButton,
-              ServerResponseScreenHandler, BattleResultFlag, BattleResultSoundEffectEmitter,
-              PlayerResultBattleInfoPanel, ExpHeroProgressPanel, RewardBattleInfoPanel, WinHeroModelPresenter,
-              NextBattleButton, PvERewardPopupController, PvERewardInfoPanel)
+              ServerResponseScreenHandler, BattleResultFlag, ResultBattleSoundPair, BattleResultSoundEffectSet,
+              BattleResultSoundEffectEmitter, PlayerResultBattleInfoPanel, ExpHeroProgressPanel, RewardBattleInfoPanel,
+              WinHeroModelPresenter, NextBattleButton, PvERewardPopupController, PvERewardInfoPanel)
 
 } // namespace kavo
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/BattleMode.h"
-#include "core/collections/DefaultableDictionary.h"
+#include "core/events/EventName.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Picture.h"
 #include "engine/scene/Component.h"
@@ -97,10 +97,27 @@ private:
     void Refresh();
 };
 
+/// The sound of one result.
+class ResultBattleSoundPair : public SceneData {
+    KAVO_DATA
+    KAVO_FIELD(ResultBattle, result, ResultBattle::Victory)
+    KAVO_FIELD(QString, sound)
+};
+
+/// The sounds of the results.
+class BattleResultSoundEffectSet : public SceneData {
+    KAVO_DATA
+    Q_CLASSINFO("DefaultProperty", "resultBattleSoundPairs")
+    KAVO_LIST(ResultBattleSoundPair, resultBattleSoundPairs)
+
+    /// The sound of the first pair of that result; none when there is no such pair.
+    QString GetSound(ResultBattle result) const;
+};
+
 /// The sound of each result, a moment after the end.
 class BattleResultSoundEffectEmitter : public Component {
     KAVO_COMPONENT
-    KAVO_TABLE(ResultBattle, QString, soundSet)
+    KAVO_REF(BattleResultSoundEffectSet, soundSet)
 
 private:
     void OnCreated() override;
@@ -191,6 +208,9 @@ class PvERewardInfoPanel : public Component {
     KAVO_COMPONENT
     KAVO_LIST(Label, starOfHeroTexts)
     KAVO_LIST(Label, tokenRewardTexts)
+
+    /// The configuration that the table is filled from, whenever it comes while the table waits for it.
+    static inline const QString LoadGameConfigServerEvent = EventName::Server::LoadGameConfig;
 
 private:
     void OnEnabled() override;

@@ -1,12 +1,9 @@
 #include "battle/services/AttackBossServerService.h"
 
-#include "battle/services/BattleScreenHandlers.h"
-
 namespace kavo {
 
 const DelayResponseCallbackConfig* AttackBossServerService::DelayResponse() {
-    const BattleServicesConfig* config = BattleServicesConfig::Current();
-    return config ? config->delayResponseCallbackConfig : nullptr;
+    return Instance().delayResponseCallbackConfig;
 }
 
 void AttackBossServerService::OnReply(Reply& reply) {
@@ -14,7 +11,7 @@ void AttackBossServerService::OnReply(Reply& reply) {
         return;
     }
     _statistical.Add(reply.data.playerAttackBoss, reply.data.attackDamage);
-    BattleServicesConfig::Send(&BattleServicesConfig::attackBoss);
+    SendScreenRequests(screenHandler);
     CalculateUserLoseStreak(reply.data);
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "battle/records/BattleTallies.h"
+#include "battle/services/BattleScreenHandlers.h"
 #include "net/services/ServerService.h"
 
 namespace kavo {
-
-class DelayResponseCallbackConfig;
 
 /// Takes each round's hit: it sums the damage of each team and follows who keeps losing.
 class AttackBossServerService : public ServerService<AttackBossServerService, AttackBossResponse> {
 public:
     AttackBossServerService() : ServerService(EventName::Server::AttackBoss) {}
+
+    /// The scene's, like the delays.
+    QPointer<const AttackBossScreenHandler> screenHandler;
+    QPointer<const DelayResponseCallbackConfig> delayResponseCallbackConfig;
 
     /// Null while no scene sets the delays.
     static const DelayResponseCallbackConfig* DelayResponse();

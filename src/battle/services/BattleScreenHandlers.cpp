@@ -1,16 +1,13 @@
 #include "battle/services/BattleScreenHandlers.h"
 
-#include "engine/core/Game.h"
+#include "battle/services/AttackBossServerService.h"
+#include "battle/services/EndGameServerService.h"
+#include "battle/services/InGameServices.h"
+#include "battle/services/PlayServices.h"
+#include "battle/services/StartGameServerService.h"
 #include "ui/flow/InfoPopupData2.h"
 
 namespace kavo {
-namespace {
-
-struct CurrentServicesConfig {
-    QPointer<BattleServicesConfig> config;
-};
-
-} // namespace
 
 void JoinPvpScreenHandler::OnError(const QString& error) const {
     if (IsNotSelectHeroError(error)) {
@@ -20,16 +17,19 @@ void JoinPvpScreenHandler::OnError(const QString& error) const {
     }
 }
 
-const BattleServicesConfig* BattleServicesConfig::Current() {
-    return PerGame<CurrentServicesConfig>().config;
-}
-
 void BattleServicesConfig::OnCreated() {
-    PerGame<CurrentServicesConfig>().config = this;
-}
-
-void BattleServicesConfig::OnDestroyed() {
-    PerGame<CurrentServicesConfig>().config = nullptr;
+    PlayPveServerService::Instance().playerPveChooseHeroError = playerPveChooseHeroError;
+    PlayPvpServerService::Instance().screenHandler = joinPvp;
+    StartGameServerService::Instance().screenHandler = startBattle;
+    StartPhaseServerService::Instance().screenHandler = startPhase;
+    StartRoundServerService::Instance().screenHandler = startRound;
+    SelectCardServerService::Instance().screenHandler = selectCard;
+    AttackBossServerService& attackBossService = AttackBossServerService::Instance();
+    attackBossService.screenHandler = attackBoss;
+    attackBossService.delayResponseCallbackConfig = delayResponseCallbackConfig;
+    EndGameServerService& endGameService = EndGameServerService::Instance();
+    endGameService.screenHandler = endGame;
+    endGameService.battleResultPopup = battleResultPopup;
 }
 
 KAVO_REGISTER(ScreenRequestsHandler, StartBattleScreenHandler, StartPhaseScreenHandler, StartRoundScreenHandler,

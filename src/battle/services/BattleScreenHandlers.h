@@ -59,7 +59,16 @@ class DelayResponseCallbackConfig : public SceneData {
     KAVO_FIELD(float, healthBarChange)
 };
 
-/// What the battle services send and wait for, as the scene sets it. Without one they send no screen request.
+/// Sends a service's requests of one moment, once a scene has handed the service its handler.
+template <class Handler>
+void SendScreenRequests(const QPointer<const Handler>& screenHandler) {
+    if (screenHandler) {
+        screenHandler->OnSuccess();
+    }
+}
+
+/// The battle services' fields as the scene sets them: it hands each service its own when it is created. Until then
+/// the services send no screen request and wait no time.
 class BattleServicesConfig : public Component {
     KAVO_COMPONENT
     KAVO_REF(JoinPvpScreenHandler, joinPvp)
@@ -75,20 +84,8 @@ class BattleServicesConfig : public Component {
     /// How long the result screens wait after the battle's end.
     KAVO_FIELD(float, battleResultPopup, 3.0F)
 
-    /// Null while no scene has one.
-    static const BattleServicesConfig* Current();
-
-    /// Sends the requests of one moment, when there is a scene to send them.
-    template <class Handler>
-    static void Send(Handler* BattleServicesConfig::*handler) {
-        if (const BattleServicesConfig* config = Current()) {
-            (config->*handler)->OnSuccess();
-        }
-    }
-
 private:
     void OnCreated() override;
-    void OnDestroyed() override;
 };
 
 } // namespace kavo

@@ -1,7 +1,6 @@
 #include "battle/services/EndGameServerService.h"
 
 #include "battle/services/AttackBossServerService.h"
-#include "battle/services/BattleScreenHandlers.h"
 #include "battle/services/StartGameServerService.h"
 #include "login/account/LoginServerService.h"
 #include "net/services/NetworkService.h"
@@ -10,14 +9,18 @@
 namespace kavo {
 
 float EndGameServerService::DelayConfig() {
-    const BattleServicesConfig* config = BattleServicesConfig::Current();
-    return config ? config->battleResultPopup : 0.0F;
+    return Instance().battleResultPopup;
 }
 
-EndGameClientData EndGameServerService::GetClientData() {
-    EndGameClientData data;
+const EndGameClientData& EndGameServerService::GetClientData() {
+    EndGameClientData& data = Instance()._clientData;
     data.SetDataFromResponse(Data());
     return data;
+}
+
+void EndGameServerService::ForgetPlayer() {
+    ServerService::ForgetPlayer();
+    _clientData = {};
 }
 
 bool EndGameServerService::IsFreeRoom() {
@@ -48,7 +51,7 @@ void EndGameServerService::OnReply(Reply& reply) {
         return;
     }
     UpdateMaterial(reply.data);
-    BattleServicesConfig::Send(&BattleServicesConfig::endGame);
+    SendScreenRequests(screenHandler);
 }
 
 void EndGameServerService::UpdateMaterial(const EndGameResponse& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/records/BattleClientData.h"
+#include "battle/services/BattleScreenHandlers.h"
 #include "net/services/ServerService.h"
 
 namespace kavo {
@@ -10,10 +11,15 @@ class EndGameServerService : public ServerService<EndGameServerService, EndGameR
 public:
     EndGameServerService() : ServerService(EventName::Server::EndGame) {}
 
+    /// The scene's, like the wait.
+    QPointer<const EndGameScreenHandler> screenHandler;
+    float battleResultPopup = 0;
+
     static const EndGameResponse& Data() { return Response().data; }
     /// The seconds that the result screens wait after the end.
     static float DelayConfig();
-    static EndGameClientData GetClientData();
+    /// Made afresh from the cached reply.
+    static const EndGameClientData& GetClientData();
     /// The player is logged in and fights in the room that costs nothing.
     static bool IsFreeRoom();
     static bool IsHasPvpTicket(Owner owner);
@@ -22,7 +28,10 @@ public:
 
 private:
     void OnReply(Reply& reply) override;
+    void ForgetPlayer() override;
     static void UpdateMaterial(const EndGameResponse& data);
+
+    EndGameClientData _clientData;
 };
 
 } // namespace kavo

@@ -1,25 +1,23 @@
 #include "battle/services/InGameServices.h"
 
-#include "battle/services/BattleScreenHandlers.h"
-
 namespace kavo {
 
 void StartPhaseServerService::OnReply(Reply& reply) {
     if (!reply.IsError()) {
-        BattleServicesConfig::Send(&BattleServicesConfig::startPhase);
+        SendScreenRequests(screenHandler);
     }
 }
 
 void StartRoundServerService::OnReply(Reply& reply) {
     if (!reply.IsError()) {
-        BattleServicesConfig::Send(&BattleServicesConfig::startRound);
+        SendScreenRequests(screenHandler);
     }
 }
 
 void SelectCardServerService::OnReply(Reply& reply) {
     EndWait();
     if (!reply.IsError()) {
-        BattleServicesConfig::Send(&BattleServicesConfig::selectCard);
+        SendScreenRequests(screenHandler);
     }
 }
 

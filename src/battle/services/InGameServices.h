@@ -2,6 +2,7 @@
 
 #include "battle/records/ChatInGame.h"
 #include "battle/records/RoundRecords.h"
+#include "battle/services/BattleScreenHandlers.h"
 #include "net/services/ServerService.h"
 
 namespace kavo {
@@ -10,6 +11,9 @@ namespace kavo {
 class StartPhaseServerService : public ServerService<StartPhaseServerService, StartPhaseResponse> {
 public:
     StartPhaseServerService() : ServerService(EventName::Server::StartPhase) {}
+
+    /// The scene's.
+    QPointer<const StartPhaseScreenHandler> screenHandler;
 
 private:
     void OnReply(Reply& reply) override;
@@ -20,6 +24,9 @@ class StartRoundServerService : public ServerService<StartRoundServerService, St
 public:
     StartRoundServerService() : ServerService(EventName::Server::StartRound) {}
 
+    /// The scene's.
+    QPointer<const StartRoundScreenHandler> screenHandler;
+
 private:
     void OnReply(Reply& reply) override;
 };
@@ -28,6 +35,9 @@ private:
 class SelectCardServerService : public ServerService<SelectCardServerService, QString> {
 public:
     SelectCardServerService() : ServerService(EventName::Server::SelectCard) {}
+
+    /// The scene's.
+    QPointer<const SelectCardScreenHandler> screenHandler;
 
     static void SendRequest(int cardIndex) { SendAndWait(SelectCardRequest{cardIndex}); }
 

@@ -1,6 +1,5 @@
 #include "battle/services/PlayServices.h"
 
-#include "battle/services/BattleScreenHandlers.h"
 #include "heroes/record/HeroConfigs.h"
 #include "net/link/WebSocketController.h"
 
@@ -10,8 +9,8 @@ void PlayPveServerService::SendRequest() {
     const auto team = Bus::DataOr<HeroIds>(EventName::PlayerEvent::BattleHeroes);
     if (SelectHeroConfig::Current().HaveMainHero(team)) {
         SendAndWait();
-    } else if (const BattleServicesConfig* config = BattleServicesConfig::Current()) {
-        WebSocketController::SendFakeReceivedMessage(config->playerPveChooseHeroError);
+    } else if (const QString& refusal = Instance().playerPveChooseHeroError; !refusal.isEmpty()) {
+        WebSocketController::SendFakeReceivedMessage(refusal);
     }
 }
 
@@ -23,11 +22,11 @@ void PlayPveServerService::OnReply(Reply& reply) {
 }
 
 void PlayPvpServerService::OnReply(Reply& reply) {
-    if (const BattleServicesConfig* config = BattleServicesConfig::Current()) {
+    if (screenHandler) {
         if (reply.IsError()) {
-            config->joinPvp->OnError(reply.error);
+            screenHandler->OnError(reply.error);
         } else {
-            config->joinPvp->OnSuccess();
+            screenHandler->OnSuccess();
         }
     }
     EndWait();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/records/RoundRecords.h"
+#include "battle/services/BattleScreenHandlers.h"
 #include "net/services/ServerService.h"
 
 namespace kavo {
@@ -9,6 +10,9 @@ namespace kavo {
 class PlayPveServerService : public ServerService<PlayPveServerService, QString> {
 public:
     PlayPveServerService() : ServerService(EventName::Server::PlayPve) {}
+
+    /// The scene's: the whole frame that stands for the refusal of a battle without a main hero.
+    QString playerPveChooseHeroError;
 
     /// Without a main hero in "BattleHeroes" nothing is sent, and the scene's refusal is played instead.
     static void SendRequest();
@@ -21,6 +25,9 @@ private:
 class PlayPvpServerService : public ServerService<PlayPvpServerService, QString> {
 public:
     PlayPvpServerService() : ServerService(EventName::Server::PlayPvp) {}
+
+    /// The scene's.
+    QPointer<const JoinPvpScreenHandler> screenHandler;
 
     static void SendRequest(int numberTicket) { SendAndWait(PvpTicketRequest{numberTicket}); }
 

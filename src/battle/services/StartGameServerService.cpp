@@ -1,7 +1,6 @@
 #include "battle/services/StartGameServerService.h"
 
 #include "battle/services/AttackBossServerService.h"
-#include "battle/services/BattleScreenHandlers.h"
 #include "login/account/LoginServerService.h"
 #include "net/services/NetworkService.h"
 
@@ -22,7 +21,7 @@ void StartGameServerService::OnReply(Reply& reply) {
     ChangeSelectIndex(reply.data);
     CalculateMaterial();
     SetUpBattleClientData(reply.data);
-    BattleServicesConfig::Send(&BattleServicesConfig::startBattle);
+    SendScreenRequests(screenHandler);
 }
 
 void StartGameServerService::ForgetPlayer() {

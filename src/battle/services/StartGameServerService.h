@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/records/BattleClientData.h"
+#include "battle/services/BattleScreenHandlers.h"
 #include "net/services/ServerService.h"
 
 namespace kavo {
@@ -9,6 +10,9 @@ namespace kavo {
 class StartGameServerService : public ServerService<StartGameServerService, StartGameResponse> {
 public:
     StartGameServerService() : ServerService(EventName::Server::StartGame) {}
+
+    /// The scene's.
+    QPointer<const StartBattleScreenHandler> screenHandler;
 
     /// An empty record before the first battle.
     static const StartGameResponse& Data() { return Response().data; }

@@ -23,8 +23,8 @@ Plate {
         expRewardText: exp.label
         score: score
         item: reward
-        winSprite: "icon/trophy"
-        loseSprite: "battle/flag-lose"
+        resultString: SkipGameResultPair { win: "Victory"; lose: "Defeat" }
+        resultSprite: SkipGameResultPair { win: "icon/trophy"; lose: "battle/flag-lose" }
     }
     SkipGameScoreView { id: score; damageText: damage.label; lastHitText: lastHit.label; totalText: total.label }
     SkipGameRewardItem {

@@ -4,21 +4,9 @@
 #include "net/services/NetworkService.h"
 
 namespace kavo {
-namespace {
-
-struct CurrentSkipAllHandler {
-    QPointer<SkipAllGameScreenHandler> handler;
-};
-
-} // namespace
-
-const SkipAllGameScreenHandler* SkipAllGameScreenHandler::Current() {
-    return PerGame<CurrentSkipAllHandler>().handler;
-}
-
 void SkipAllGameScreenHandler::componentComplete() {
     SceneData::componentComplete();
-    PerGame<CurrentSkipAllHandler>().handler = this;
+    SkipAllGameServerService::Instance().screenHandler = this;
 }
 
 void SkipAllGameScreenHandler::OnError(const QString& error) const {
@@ -49,18 +37,17 @@ int SkipAllGameServerService::GetTotalTokenReward(MoneyType type) {
 }
 
 void SkipAllGameServerService::OnReply(Reply& reply) {
-    const SkipAllGameScreenHandler* handler = SkipAllGameScreenHandler::Current();
     if (reply.IsError()) {
-        if (handler) {
-            handler->OnError(reply.error);
+        if (screenHandler) {
+            screenHandler->OnError(reply.error);
         }
         return;
     }
     Inventory& balances = NetworkService::PlayerInfo().inventory;
     balances.AddMoney(MoneyType::PvpTicket, GetTotalTokenReward(MoneyType::PvpTicket));
     balances.AddMoney(MoneyType::VeKo, GetTotalTokenReward(MoneyType::VeKo));
-    if (handler) {
-        handler->OnSuccess();
+    if (screenHandler) {
+        screenHandler->OnSuccess();
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace kavo {
 
-/// What follows the answer to skipping all PvE battles, as the scene sets it.
+/// What follows the answer to skipping all PvE battles, as the scene sets it. It hands itself to the service.
 class SkipAllGameScreenHandler : public SceneData {
     KAVO_DATA
     KAVO_REF(UIRequestAsset, successScreenRequest)
@@ -15,9 +15,6 @@ class SkipAllGameScreenHandler : public SceneData {
     KAVO_REF(UIRequestAsset, openInfoPopupRequest)
     KAVO_REF(InfoPopupPreset, notEnoughEnergyPopupInfo)
     KAVO_REF(UIRequestAsset, onNotSelectHeroRequest)
-
-    /// Null while no scene has one.
-    static const SkipAllGameScreenHandler* Current();
 
     static bool IsNotSelectHeroError(const QString& error) { return error.contains("Choose heroes"); }
     static bool IsNotEnoughEnergyError(const QString& error) { return error.contains("Not enough energy"); }
@@ -33,6 +30,9 @@ private:
 class SkipAllGameServerService : public ServerService<SkipAllGameServerService, QList<SkipAllGameResponse>> {
 public:
     SkipAllGameServerService() : ServerService(EventName::Server::SkipAllGame) {}
+
+    /// The scene's; without one a reply opens nothing.
+    QPointer<const SkipAllGameScreenHandler> screenHandler;
 
     static void SendRequest() { Send(); }
     static const QList<SkipAllGameResponse>& Data() { return Response().data; }

@@ -166,8 +166,8 @@ void SkipGameRewardItem::UpdateView(const SkipAllGameResponse& row) {
 }
 
 void SkipAllGameHistoryCellView::UpdateView(const SkipAllGameResponse& row) {
-    medal->SetSprite(row.isWin ? winSprite : loseSprite);
-    resultBattleText->SetText(row.isWin ? winString : loseString);
+    medal->SetSprite(resultSprite->Of(row.isWin));
+    resultBattleText->SetText(resultString->Of(row.isWin));
     expRewardText->SetText(QString::number(row.rewardExp));
     score->UpdateView(row);
     item->UpdateView(row);
@@ -186,7 +186,7 @@ void SkipAllGameStatisticsView::OnEnabled() {
 
 KAVO_REGISTER(RewardItemType, OpenSkipAllBattleConfirmButton, SkipAllBattleConfirmPanel, HeroMainExpUpdater,
               SkipAllItemFragmentRewardPanel, SkipAllGameReporter, SkipGameTokenReward, SkipGameScoreView,
-              SkipGameRewardItem, SkipAllGameHistoryCellView, SkipAllGameStatisticsView)
+              SkipGameRewardItem, SkipGameResultPair, SkipAllGameHistoryCellView, SkipAllGameStatisticsView)
 
 } // namespace kavo
 

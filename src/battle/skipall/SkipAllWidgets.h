@@ -126,6 +126,15 @@ class SkipGameRewardItem : public Component {
     void UpdateView(const SkipAllGameResponse& row);
 };
 
+/// What a won battle shows, and what a lost one does: a text or a sprite's name.
+class SkipGameResultPair : public SceneData {
+    KAVO_DATA
+    KAVO_FIELD(QString, win)
+    KAVO_FIELD(QString, lose)
+
+    const QString& Of(bool isWin) const { return isWin ? win : lose; }
+};
+
 /// One skipped battle.
 class SkipAllGameHistoryCellView : public Component {
     KAVO_COMPONENT
@@ -134,10 +143,8 @@ class SkipAllGameHistoryCellView : public Component {
     KAVO_REF(Label, expRewardText)
     KAVO_REF(SkipGameScoreView, score)
     KAVO_REF(SkipGameRewardItem, item)
-    KAVO_FIELD(QString, winString, "Victory")
-    KAVO_FIELD(QString, loseString, "Defeat")
-    KAVO_FIELD(QString, winSprite)
-    KAVO_FIELD(QString, loseSprite)
+    KAVO_REF(SkipGameResultPair, resultString)
+    KAVO_REF(SkipGameResultPair, resultSprite)
 
     void UpdateView(const SkipAllGameResponse& row);
 };

@@ -52,32 +52,48 @@ BaseScreen {
                 }
             }
         }
+        // A shot leaves from the hand of the hero who swings: the start point on that hero's side moves there.
+        Item { id: leftStart; objectName: "left shot start"; x: -331.2; y: 28.8 }
+        Item { id: rightStart; objectName: "right shot start"; x: 331.2; y: 28.8 }
         Item {
-            id: projectile
-            objectName: "projectile"
+            id: shots
 
-            Picture { id: shot; objectName: "shot"; x: -140; y: -48; width: 192; height: 96 }
-            Picture { id: burst; objectName: "hit"; x: -128; y: -128; width: 256; height: 256; rotation: -projectile.rotation }
-            PathWalker { id: walker; travelTime: 0.45 }
-            ShootingEffect {
-                id: shooter
-                shot: shot
-                hit: burst
-                shotArts: BattleArt.shots
-                hitArts: BattleArt.hits
-                walker: walker
-                shootSound: "shoot"
-                getHitSoundEffects: ["hit"]
-                bezierSplineLeftToRight: BezierPath {
-                    start: Qt.point(-4.6, -0.4); startControl: Qt.point(-3.4, 2.6); endControl: Qt.point(-1.6, 2.6); end: Qt.point(-0.3, 1.3)
-                }
-                bezierSplineRightToLeft: BezierPath {
-                    start: Qt.point(4.6, -0.4); startControl: Qt.point(3.4, 2.6); endControl: Qt.point(1.6, 2.6); end: Qt.point(0.3, 1.3)
+            EffectBattleHandler { shooter: shooter; effectPointFromLeft: leftStart; effectPointFromRight: rightStart }
+
+            Item {
+                id: projectile
+                objectName: "projectile"
+
+                PathWalker { travelTime: 0.45 }
+                ShootingEffect {
+                    id: shooter
+                    shootSound: "shoot"
+                    getHitSoundEffects: ["hit"]
+                    particleSystemsShootTemplates: [
+                        Component { ElementShot { element: HeroElement.Metal } },
+                        Component { ElementShot { element: HeroElement.Wood } },
+                        Component { ElementShot { element: HeroElement.Water } },
+                        Component { ElementShot { element: HeroElement.Earth } },
+                        Component { ElementShot { element: HeroElement.Fire } }
+                    ]
+                    particleSystemGetHitTemplates: [
+                        Component { ElementBurst { element: HeroElement.Metal } },
+                        Component { ElementBurst { element: HeroElement.Wood } },
+                        Component { ElementBurst { element: HeroElement.Water } },
+                        Component { ElementBurst { element: HeroElement.Earth } },
+                        Component { ElementBurst { element: HeroElement.Fire } }
+                    ]
+                    bezierSplineLeftToRight: BezierPath {
+                        startPoint: leftStart; startControl: Qt.point(-3.4, 2.6); endControl: Qt.point(-1.6, 2.6); end: Qt.point(-0.3, 1.3)
+                    }
+                    bezierSplineRightToLeft: BezierPath {
+                        startPoint: rightStart; startControl: Qt.point(3.4, 2.6); endControl: Qt.point(1.6, 2.6); end: Qt.point(0.3, 1.3)
+                    }
                 }
             }
-            ShootingBoss { shootingEffect: shooter }
         }
     }
+    BattleScreenPresence {}
     BossModelsInitializer { delayTimer: Look.battleBossDelay }
     BattleHeroModelsPresenter { ownerHeroPosition: Qt.point(-5.6, -2.1); opinionHeroPosition: Qt.point(5.6, -2.1); heroScale: Qt.point(0.85, 0.85) }
     BattleModelAnimationManager {}

@@ -1,11 +1,11 @@
 #include "battle/stage/StageWidgets.h"
 
 #include "battle/services/AttackBossServerService.h"
-#include "battle/services/BattleScreenHandlers.h"
 #include "battle/services/EndGameServerService.h"
 #include "battle/services/StartGameServerService.h"
 #include "engine/core/Random.h"
-#include "heroes/art/HeroArtSets.h"
+#include "engine/world/Camera.h"
+#include "heroes/model/HeroModelPoolEventHandler.h"
 #include "heroes/model/ShowHeroModelRequest.h"
 #include "heroes/record/HeroResponseUtils.h"
 #include "heroes/roster/GetHeroListServerService.h"
@@ -199,30 +199,55 @@ void MainBattleHeroSetUpHandler::OnCreated() {
     });
 }
 
+void BattleElementTagParticle::Play() {
+    SetActive(Object(), true);
+    particle->Play();
+}
+
 void ShootingEffect::OnCreated() {
     _positionStart = Object()->position();
     walker->path = bezierSplineRightToLeft;
     walker->SetEnabled(false);
-    SetActive(shot, false);
-    SetActive(hit, false);
+    _particleSystemShoots = MakeParticles(particleSystemsShootTemplates);
+    _particleSystemHits = MakeParticles(particleSystemGetHitTemplates);
+}
+
+ShootingEffect::Particles ShootingEffect::MakeParticles(const QList<QQmlComponent*>& templates) {
+    Particles particles;
+    for (QQmlComponent* each : templates) {
+        auto* made = FindComponentBelow<BattleElementTagParticle>(Scene::Instantiate(each, Object(), false));
+        if (!made) {
+            ReportFault(this, "a particle template has no BattleElementTagParticle");
+        } else if (particles.contains(made->elementTag)) {
+            ReportFault(this, "two particle templates of one element: " + EnumName(made->elementTag));
+        } else {
+            particles.insert(made->elementTag, made);
+        }
+    }
+    return particles;
 }
 
 void ShootingEffect::StartShooting(HeroElement element, BezierDirection direction) {
+    BattleElementTagParticle* shoot = _particleSystemShoots.value(element);
+    BattleElementTagParticle* hit = _particleSystemHits.value(element);
+    // A hero of no known element has nothing to throw.
+    if (!shoot || !hit) {
+        return;
+    }
     _landing.Stop();
     _reset.Stop();
+    Reset();
     walker->path = direction == BezierDirection::LeftToRight ? bezierSplineLeftToRight : bezierSplineRightToLeft;
-    walker->progress = 0;
     walker->SetEnabled(true);
-    shot->SetSprite(shotArts->GetSprite(element));
-    SetActive(hit, false);
-    SetActive(shot, true);
+    SetWorldPosition(Object(), walker->path->PointAt(0));
+    shoot->Play();
     if (!shootSound.isEmpty()) {
         Bus::Emit(EventName::WidgetEvent::PLAY_SOUND_EFFECT, shootSound);
     }
-    _landing = After(walker->travelTime, [this, element] {
-        SetActive(shot, false);
-        hit->SetSprite(hitArts->GetSprite(element));
-        SetActive(hit, true);
+    emit shot();
+    _landing = After(walker->travelTime, [this, shoot, hit] {
+        shoot->Hide();
+        hit->Play();
         if (!getHitSoundEffects.isEmpty()) {
             Bus::Emit(EventName::WidgetEvent::PLAY_SOUND_EFFECT, getHitSoundEffects.first());
         }
@@ -235,7 +260,11 @@ void ShootingEffect::StartRandomShooting() {
 }
 
 void ShootingEffect::Reset() {
-    SetActive(hit, false);
+    for (const Particles* particles : {&_particleSystemShoots, &_particleSystemHits}) {
+        for (BattleElementTagParticle* particle : *particles) {
+            particle->Hide();
+        }
+    }
     walker->progress = 0;
     walker->SetEnabled(false);
     Object()->setPosition(_positionStart);
@@ -258,9 +287,30 @@ void ShootingBoss::Shoot() {
     shootingEffect->StartShooting(element, isLost ? BezierDirection::RightToLeft : BezierDirection::LeftToRight);
 }
 
+void EffectBattleHandler::OnCreated() {
+    Listen(Battle::PLAY_EFFECT_ATTACK, [this] { Shoot(Bus::DataOr<QString>(Battle::PLAY_EFFECT_ATTACK)); });
+    for (const QString& event : setActiveTrueEventNames) {
+        Listen(event, [this] { SetActive(Object(), true); });
+    }
+    for (const QString& event : setActiveFalseEventNames) {
+        Listen(event, [this] { SetActive(Object(), false); });
+    }
+}
+
+void EffectBattleHandler::Shoot(const QString& heroId) {
+    const qint64 hero = heroId.toLongLong();
+    const QPointF hand = HeroModelPoolEventHandler::GetHandPositionHeroModel(hero);
+    const auto distance = [&hand](const QQuickItem* point) { return QLineF(WorldPosition(point), hand).length(); };
+    const bool isFromLeft = distance(effectPointFromLeft) <= distance(effectPointFromRight);
+    SetWorldPosition(isFromLeft ? effectPointFromLeft : effectPointFromRight, hand);
+    shooter->StartShooting(HeroResponseUtils::GetElement(hero),
+                           isFromLeft ? BezierDirection::LeftToRight : BezierDirection::RightToLeft);
+}
+
 KAVO_REGISTER(BossIdentity, BossAnimationState, BezierDirection, BossModel, BossConfig, BattleConfig,
               BossModelPoolEventHandler, BossModelsInitializer, BossHurtSound, BattleHeroModelsPresenter,
-              BattleModelAnimationManager, MainBattleHeroSetUpHandler, ShootingEffect, ShootingBoss)
+              BattleModelAnimationManager, MainBattleHeroSetUpHandler, BattleElementTagParticle, ShootingEffect,
+              ShootingBoss, EffectBattleHandler, BattleScreenPresence)
 
 } // namespace kavo
 

@@ -3,15 +3,13 @@
 #include "battle/BattleMode.h"
 #include "core/events/EventName.h"
 #include "engine/animation/BezierPath.h"
+#include "engine/animation/ParticleEffect.h"
 #include "engine/animation/Rig.h"
-#include "engine/graphics/Picture.h"
 #include "engine/scene/Component.h"
 #include "heroes/model/ShowHeroModelRequest.h"
 #include "heroes/record/HeroEnums.h"
 
 namespace kavo {
-
-class ElementArtSet;
 
 KAVO_ENUM(BossIdentity, Ember = 1, Smoke = 2, Tornado = 3, Trash = 4, Virus = 5)
 KAVO_ENUM(BossAnimationState, Idle = 0, GetHurt = 1, Die = 2, PreDie = 3)
@@ -130,17 +128,29 @@ private:
     void OnCreated() override;
 };
 
-/// The one projectile: it flies along a curve in the colour of the hero's element, and bursts on the boss.
+/// The particles of one element, as the shot or the burst of a projectile.
+class BattleElementTagParticle : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(HeroElement, elementTag, HeroElement::None)
+    /// Left unset, the one on its own object.
+    KAVO_REF(ParticleEffect, particle)
+
+    void Play();
+    void Hide() { SetActive(Object(), false); }
+};
+
+/// The one projectile: it flies along a curve in the colours of the hero's element, and bursts on the boss.
 class ShootingEffect : public Component {
     KAVO_COMPONENT
-    KAVO_REF(Picture, shot)
-    KAVO_REF(Picture, hit)
-    KAVO_REF(ElementArtSet, shotArts)
-    KAVO_REF(ElementArtSet, hitArts)
+    /// One of each per element, each with its `BattleElementTagParticle`.
+    KAVO_LIST(QQmlComponent, particleSystemsShootTemplates)
+    KAVO_LIST(QQmlComponent, particleSystemGetHitTemplates)
     KAVO_REF(BezierPath, bezierSplineRightToLeft)
     KAVO_REF(BezierPath, bezierSplineLeftToRight)
+    /// Left unset, the one on its own object.
     KAVO_REF(PathWalker, walker)
     KAVO_FIELD(double, delayTimeReplace, 0.3)
+    /// The first is heard on every hit.
     KAVO_FIELD(QStringList, getHitSoundEffects)
     KAVO_FIELD(QString, shootSound)
 
@@ -148,13 +158,47 @@ class ShootingEffect : public Component {
     KAVO_ACTION(startRandomShooting, StartRandomShooting)
     void StartRandomShooting();
 
+signals:
+    /// Each time a shot leaves, for whoever counts them.
+    void shot();
+
 private:
+    using Particles = QMap<HeroElement, BattleElementTagParticle*>;
+
     void OnCreated() override;
+    Particles MakeParticles(const QList<QQmlComponent*>& templates);
     void Reset();
 
+    Particles _particleSystemShoots;
+    Particles _particleSystemHits;
     QPointF _positionStart;
     Job _landing;
     Job _reset;
+};
+
+/// Fires the projectile from the hand of the hero who swings, off whichever start point is nearer to that hand. It
+/// is shown while the battle screen is.
+class EffectBattleHandler : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(ShootingEffect, shooter)
+    KAVO_REF(QQuickItem, effectPointFromLeft)
+    KAVO_REF(QQuickItem, effectPointFromRight)
+
+    static inline const QStringList setActiveTrueEventNames{EventName::ScreenEvent::Battle::ENTER_SCREEN};
+    static inline const QStringList setActiveFalseEventNames{EventName::ScreenEvent::Battle::EXIT_SCREEN};
+
+private:
+    void OnCreated() override;
+    void Shoot(const QString& heroId);
+};
+
+/// Tells the stage that the battle screen has been entered, and left.
+class BattleScreenPresence : public Component {
+    KAVO_COMPONENT
+
+private:
+    void OnEnabled() override { Bus::Emit(EventName::ScreenEvent::Battle::ENTER_SCREEN); }
+    void OnDisabled() override { Bus::Emit(EventName::ScreenEvent::Battle::EXIT_SCREEN); }
 };
 
 /// Fires the projectile from the side whose card won, when that side's hero swings.

@@ -7,15 +7,19 @@
 
 namespace kavo {
 
+QPointF BezierPath::Start() const {
+    return startPoint ? WorldPosition(startPoint) : start;
+}
+
 QPointF BezierPath::PointAt(double t) const {
     const double u = 1 - t;
-    return u * u * u * start + 3 * u * u * t * startControl + 3 * u * t * t * endControl + t * t * t * end;
+    return u * u * u * Start() + 3 * u * u * t * startControl + 3 * u * t * t * endControl + t * t * t * end;
 }
 
 qreal BezierPath::HeadingAt(double t) const {
     const double u = 1 - t;
     const QPointF tangent =
-        u * u * (startControl - start) + 2 * u * t * (endControl - startControl) + t * t * (end - endControl);
+        u * u * (startControl - Start()) + 2 * u * t * (endControl - startControl) + t * t * (end - endControl);
     return qRadiansToDegrees(std::atan2(-tangent.y(), tangent.x()));
 }
 

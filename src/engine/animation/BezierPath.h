@@ -8,6 +8,8 @@ namespace kavo {
 class BezierPath : public SceneData {
     KAVO_DATA
     KAVO_FIELD(QPointF, start)
+    /// Where set, the curve starts wherever this item stands, and `start` is not read.
+    KAVO_OPTIONAL_REF(QQuickItem, startPoint)
     KAVO_FIELD(QPointF, startControl)
     KAVO_FIELD(QPointF, endControl)
     KAVO_FIELD(QPointF, end)
@@ -17,6 +19,9 @@ public:
     QPointF PointAt(double t) const;
     /// The direction of travel, as an item's `rotation`.
     qreal HeadingAt(double t) const;
+
+private:
+    QPointF Start() const;
 };
 
 /// While enabled, carries its object along a path and stops at the end.

@@ -92,6 +92,8 @@ QtObject {
     // Shorter than the result's delay, so that the boss has gone before the result shows.
     readonly property real battleBossDelay: 1.8
     readonly property real battleIntroSeconds: 2.5
+    // The damage number of a hit rises for this long.
+    readonly property real damageFloatSeconds: 0.7
     // The picked card rises and grows.
     readonly property real cardPickSeconds: 0.14
     readonly property real cardTurnSeconds: 0.5
