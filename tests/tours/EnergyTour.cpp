@@ -28,6 +28,7 @@ TEST_F(EnergyTour, TheCapacityIsUpgradedToItsTopInBothCurrencies) {
     box.RefuseNext("UPGRADE_ENERGY_CAPACITY", "The forge is cold");
     player.Tap("pay in VeKo");
     player.Photograph("ConfirmUpgradeEnergyPopup");
+    EXPECT_TRUE(player.Sees(Format("{0:N0} VeKo", EnergyUpgradeCost[top - 2])));
     player.Tap("Confirm");
     player.WaitFor("The forge is cold");
     EXPECT_EQ(player.Reads("VeKo"), FormatNumber(alice.veko, u"N0"));
@@ -42,6 +43,7 @@ TEST_F(EnergyTour, TheCapacityIsUpgradedToItsTopInBothCurrencies) {
     EXPECT_FALSE(player.CanTap("pay in VeKo"));
 
     player.Tap("pay in Pebran");
+    player.WaitFor(Format("{0:N0} Pebran", EnergyUpgradeCost[top - 1]));
     player.Tap("Confirm");
     player.WaitFor("at its top level");
     player.Photograph("UpgradeEnergyPopup-top", 4);

@@ -30,16 +30,16 @@ Collider {
     y: place.y * islands.spreadY - body.lawnY
     width: ground.width - Look.gap
     height: body.lawnY + ground.height * 0.5
-    onClicked: {
-        if (!isOpen) {
-            shut.show()
-            return
-        }
-        click.play()
-        if (page) firstPage.send()
-    }
 
-    RequestUICollider { id: gate; request: UIRequest { id: entrance; action: UIAction.Switch; haveAnimation: true } }
+    RequestUICollider {
+        id: gate
+        request: UIRequest { id: entrance; action: UIAction.Switch; haveAnimation: true }
+        onSent: {
+            click.play()
+            if (island.page) firstPage.send()
+        }
+        onRefused: shut.show()
+    }
     UIRequest { id: firstPage; action: UIAction.Open; haveAnimation: true }
     AccessFeatureCollider { id: access; featureId: FeatureId.Battle; spriteRenderer: building }
     MainBuildingMouseEffect { glowRenderer: glow; config: MainBuildingMouseEffectConfig { glowFadeHover: 0.9 } }

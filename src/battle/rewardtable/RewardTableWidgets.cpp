@@ -206,13 +206,13 @@ void PvpRewardCaseContent::UpdateView() {
         return;
     }
     const bool hasReward = end.data.HaveDropPebran(owner) || end.data.HaveDropItemFragment(owner);
+    // Only the free room has a limit of rewards.
+    const bool isOutOfLimit =
+        *room == 0 && ((owner == Owner::Self && LoginServerService::GetNumberReceivedFreeMaterial() <= 0) ||
+                       (owner == Owner::Opponent && !hasReward));
     if (end.data.IsOpinionQuitPvp() && owner == Owner::Opponent) {
         text->SetText(disconnect);
-    } else if (*room != 0) {
-        text->SetText(defaultString);
-    } else if (owner == Owner::Self && LoginServerService::GetNumberReceivedFreeMaterial() <= 0) {
-        text->SetText(outOfLimitFreeReward);
-    } else if (owner == Owner::Opponent && !hasReward) {
+    } else if (isOutOfLimit) {
         text->SetText(outOfLimitFreeReward);
     } else {
         text->SetText(defaultString);

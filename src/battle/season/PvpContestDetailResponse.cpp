@@ -17,7 +17,10 @@ PvpPlayerInfo PvpContestDetailResponse::MyRewardCurrentSeason() const {
 
 std::optional<PvpPlayerInfo> PvpContestDetailResponse::GetPvpPlayerInfoByTopThisSeason(const QString& address) const {
     const int rank = GetCurrentRank(address);
-    return rank < 1 ? std::nullopt : std::optional(topAccounts->at(rank - 1));
+    if (rank < 1 || !topAccounts) {
+        return std::nullopt;
+    }
+    return topAccounts->at(rank - 1);
 }
 
 int PvpContestDetailResponse::GetCurrentRank(const QString& address) const {

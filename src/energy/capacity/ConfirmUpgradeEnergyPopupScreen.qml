@@ -4,15 +4,19 @@ import Kavo
 BaseConfirmPopup {
     id: popup
 
-    readonly property bool inVeKo: panel.moneyType === MoneyType.VeKo
-
     title: "Upgrade?"
 
-    EnergyUpgradeReconfirmPanel { id: panel; okButton: popup.confirmButton }
+    EnergyUpgradeReconfirmPanel {
+        okButton: popup.confirmButton
+        priceText: price.label
+        priceIcon: price.picture
+        currencyNames: ({ customPairs: [[MoneyType.VeKo, "VeKo"]], defaultValue: "Pebran" })
+        currencyIcons: ({ customPairs: [[MoneyType.VeKo, "icon/veko"]], defaultValue: "icon/pebran" })
+    }
 
     Spotlight { icon: "icon/energy" }
     Sentence { text: "Raise your energy capacity by one level?" }
     Well {
-        InfoRow { name: "You pay"; icon: popup.inVeKo ? "icon/veko" : "icon/pebran"; text: `${panel.cost} ${popup.inVeKo ? "VeKo" : "Pebran"}` }
+        InfoRow { id: price; name: "You pay" }
     }
 }

@@ -32,9 +32,11 @@ void EnergyUpgradeReconfirmPanel::OnCreated() {
 
 void EnergyUpgradeReconfirmPanel::OnEnabled() {
     _isCanUpgrade = true;
-    SetCurrency(Bus::DataOr<MoneyType>(EventName::Client::Energy::OpenUpgradeEnergyReconfirmPanel));
+    const auto currency = Bus::DataOr<MoneyType>(EventName::Client::Energy::OpenUpgradeEnergyReconfirmPanel);
     const int level = NetworkService::PlayerInfo().energyInfo->Level();
-    SetCost(Format("{0:N0}", GameConfig().energy.capacity.value(level).upgrade_cost));
+    priceText->SetText(
+        Format(textFormat, GameConfig().energy.capacity.value(level).upgrade_cost, currencyNames[currency]));
+    priceIcon->SetSprite(currencyIcons[currency]);
 }
 
 void EnergyUpgradeReconfirmPanel::EmitReconfirmEvent(bool confirm) {

@@ -38,9 +38,12 @@ class EnergyUpgradeFeatureButton : public FeatureGate {
 class EnergyUpgradeReconfirmPanel : public Component {
     KAVO_COMPONENT
     KAVO_REF(Button, okButton)
-    /// What the player is about to pay in, and how much; for the question.
-    KAVO_STATE(MoneyType, moneyType, Currency)
-    KAVO_STATE(QString, cost, Cost)
+    /// What the player is about to pay, and in which currency.
+    KAVO_REF(Label, priceText)
+    KAVO_REF(Picture, priceIcon)
+    KAVO_FIELD(QString, textFormat, "{0:N0} {1}")
+    KAVO_TABLE(MoneyType, QString, currencyNames)
+    KAVO_TABLE(MoneyType, QString, currencyIcons)
 
     void EmitReconfirmEvent(bool confirm);
 

@@ -88,9 +88,8 @@ void AvatarFieldScroller::Build() {
         return;
     }
     _isHasContent = !state->avatarIDs.isEmpty();
-    const AvatarData shown = *state;
-    scrollRect->Show({shown.avatarIDs.size(),
-                      [shown](QQuickItem* item, qsizetype index) {
+    scrollRect->Show({state->avatarIDs.size(),
+                      [shown = *state](QQuickItem* item, qsizetype index) {
                           auto* cell = FindComponentBelow<AvatarInformationCellView>(item);
                           item->setObjectName(Format("Avatar {0}", index));
                           cell->SetHero(shown.avatarIDs[index]);

@@ -2,6 +2,7 @@
 
 #include "core/startup/GameManager.h"
 #include "engine/core/Saturate.h"
+#include "engine/text/Format.h"
 #include "heroes/breeding/BreedingServices.h"
 #include "heroes/record/HeroConfigs.h"
 #include "heroes/roster/GetHeroListServerService.h"
@@ -203,9 +204,13 @@ void ReceiveBreedHeroHandler::Show() {
     }
 }
 
+void BreedingLevelText::OnEnabled() {
+    text->SetText(Format(textFormat, BreedingConfig::Current().minimumLevelRequire));
+}
+
 KAVO_REGISTER(BreedingHeroesSelector, BreedingHeroEraser, BreedingHeroesPresenter, BreedingCostCalculator,
               BreedingButton, BreedingConfirmPopupController, BreedingInfoPopupController, OpenBreededHeroButton,
-              ReceiveBreedHeroHandler)
+              ReceiveBreedHeroHandler, BreedingLevelText)
 
 } // namespace kavo
 

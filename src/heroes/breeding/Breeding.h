@@ -93,6 +93,16 @@ class BreedingInfoPopupController : public Dovrel::UIFramework::Member::UIMember
     KAVO_COMPONENT
 };
 
+/// Says the level that both parents need.
+class BreedingLevelText : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Label, text)
+    KAVO_FIELD(QString, textFormat, "{0}")
+
+private:
+    void OnEnabled() override;
+};
+
 /// Shows the way to the bred hero after a breeding, until a parent is picked again.
 class OpenBreededHeroButton : public Component {
     KAVO_COMPONENT

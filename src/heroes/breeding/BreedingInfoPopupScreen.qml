@@ -12,7 +12,12 @@ BasePopup {
         spacing: Look.medium
 
         RuleLine { icon: "icon/team"; text: "Pick two parents, each with a breeding left." }
-        RuleLine { icon: "icon/exp"; text: "Both need level " + HeroSettings.breeding.minimumLevelRequire + " or more." }
+        RuleLine {
+            id: level
+            icon: "icon/exp"
+
+            BreedingLevelText { text: level.label; textFormat: "Both need level {0} or more." }
+        }
         RuleLine { icon: "icon/pebran"; text: "Pay in Pebran and Kavo; each hero's next breeding costs more than its last." }
         RuleLine { icon: "icon/egg"; text: "The new hero takes each body part from one parent or the other." }
     }

@@ -53,7 +53,8 @@ BaseWindow {
             Sentence {
                 fontSize: Look.hudText
                 color: Look.soft
-                text: "Parents need level " + HeroSettings.breeding.minimumLevelRequire + " and a breeding left."
+
+                BreedingLevelText { textFormat: "Parents need level {0} and a breeding left." }
             }
             BreedingCostCalculator { id: cost }
             CoinCostRow { calculator: cost }

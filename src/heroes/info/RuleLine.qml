@@ -6,6 +6,7 @@ import Kavo
 RowLayout {
     property alias icon: picture.sprite
     property alias text: sentence.text
+    readonly property Label label: sentence
 
     Layout.fillWidth: true
     spacing: Look.gap

@@ -4,6 +4,8 @@
 #include "net/services/NetworkService.h"
 #include "ui/flow/UIRequest.h"
 
+#include <QRegularExpression>
+
 namespace kavo {
 namespace {
 

@@ -86,9 +86,8 @@ BaseScreen {
                     Layout.fillWidth: true
                     implicitHeight: 36
                     tone: "accent"
-                    label.text: `Loading ${Math.round(fill.fillAmount * 100)}%`
 
-                    ProcessBar { currentValueBar: bar.fill }
+                    ProcessBar { currentValueBar: bar.fill; valueText: bar.label; textFormat: "Loading {0:P0}" }
                     LoadingBar {}
                 }
                 Sentence {

@@ -1,6 +1,7 @@
 #include "login/loading/LoadingWidgets.h"
 
 #include "engine/core/Random.h"
+#include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "login/loading/LoadingPanelReporter.h"
 
@@ -10,6 +11,11 @@ void LoadingBar::OnCreated() {
     LoadingPanelReporter* reporter = LoadingPanelReporter::Instance();
     processBar->durationTweenOnValueChange = reporter->config->GetMainHallDelay();
     On(reporter, &LoadingPanelReporter::OnLoading, [this](double progress) { processBar->UpdateView(progress, 1); });
+}
+
+void LoadingBar::OnEnabled() {
+    processBar->ResetView();
+    processBar->SetProcessText(Format(processBar->textFormat, 0, 1));
 }
 
 void LoadingCover::OnCreated() {

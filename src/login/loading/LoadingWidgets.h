@@ -14,7 +14,7 @@ class LoadingBar : public Component {
 
 private:
     void OnCreated() override;
-    void OnEnabled() override { processBar->ResetView(); }
+    void OnEnabled() override;
 };
 
 /// Fades a cover over the loading screen just before the hall opens.

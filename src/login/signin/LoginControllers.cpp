@@ -26,6 +26,7 @@ void LoginWindowController::ConnectWallet() {
         Bus::Emit(EventName::Server::GetErrorCaseEventName(ErrorCase::YetNotAgreeTerm));
         return;
     }
+    emit termsPassed();
     Web3Login::GetAccount().Then(this, [this](const QString& account) {
         NetworkService::PlayerInfo().address = account;
         if (!_connectedToServer) {

@@ -15,6 +15,10 @@ class LoginWindowController : public AKavoScreenController {
     void ConnectWallet();
     static void EmitTermAgreedEvent(bool isOn);
 
+signals:
+    /// The player has agreed to the terms and asked to go on, so the way to a login opens.
+    void termsPassed();
+
 private:
     void OnStarted() override;
 

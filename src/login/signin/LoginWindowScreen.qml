@@ -12,6 +12,7 @@ BaseScreen {
         emitEvenEnableDisableWithoutLogin: true
         bntConnectWallet: play
         agreeTermsToggle: agree
+        onTermsPassed: openForm.send()
     }
     ThemeChanger { theme: Themes.hall }
     // Rocks drift through the title screen's sky, and leave with it.
@@ -70,10 +71,7 @@ BaseScreen {
             iconSize: 56
             text: "Play"
             label.fontSize: Look.screenTitleText
-            onClicked: {
-                controller.connectWallet()
-                if (agree.isOn) openForm.send()
-            }
+            onClicked: controller.connectWallet()
 
             SequentialAnimation on scale {
                 loops: Animation.Infinite

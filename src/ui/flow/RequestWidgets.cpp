@@ -17,6 +17,9 @@ void RequestUICollider::OnCreated() {
     On(collider, &Collider::clicked, [this] {
         if (canAccess) {
             request->SendRequest();
+            emit sent();
+        } else {
+            emit refused();
         }
     });
 }

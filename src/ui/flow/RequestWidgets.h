@@ -33,6 +33,12 @@ class RequestUICollider : public Component {
     KAVO_FIELD(bool, canAccess, true)
     KAVO_REF(UIRequestAsset, request)
 
+signals:
+    /// A click sent the request.
+    void sent();
+    /// A click found the way shut.
+    void refused();
+
 private:
     void OnCreated() override;
 };

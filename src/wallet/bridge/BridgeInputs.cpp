@@ -104,14 +104,14 @@ void WithdrawCheckWidgetActivator::OnEnabled() {
 
 void WithdrawCheckWidgetActivator::Handle() {
     _isUpdated = true;
-    if (WithdrawCheckService::IsDataError() || !WithdrawCheckService::ResponseData()->canWithdraw) {
+    if (WithdrawCheckService::IsDataError() || WithdrawCheckService::IsRefused()) {
         emit cannotWithDrawEvent();
     } else {
         emit canWithDrawEvent();
     }
 }
 
-KAVO_REGISTER(DepositInputReflector, WithdrawInputReflector, WithdrawCheckWidgetActivator)
+KAVO_REGISTER(DepositInputReflector, WithdrawInputReflector, WithdrawCheckWidgetActivator, WithdrawLimitsText)
 
 } // namespace kavo
 

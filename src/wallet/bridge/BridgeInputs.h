@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Label.h"
+#include "engine/text/Format.h"
 #include "engine/widgets/InputField.h"
 #include "ui/widgets/Reflectors.h"
 #include "wallet/bridge/BridgeRecords.h"
@@ -71,6 +72,17 @@ private:
     void Handle();
 
     bool _isUpdated = false;
+};
+
+/// Writes the smallest and the largest amount of one withdrawal.
+class WithdrawLimitsText : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Label, text)
+    KAVO_REF(WithdrawConfig, withdrawConfig)
+    KAVO_FIELD(QString, textFormat, "{0:N0} to {1:N0}")
+
+private:
+    void OnEnabled() override { text->SetText(Format(textFormat, withdrawConfig->minValue, withdrawConfig->maxValue)); }
 };
 
 } // namespace kavo

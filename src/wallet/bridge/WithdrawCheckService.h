@@ -27,8 +27,14 @@ public:
     static void OnResponse(const QByteArray& body);
 
     static const std::optional<WithdrawCheckData>& ResponseData();
-    static bool IsDataError() { return !ResponseData() || ResponseData()->errorCode > 0; }
-    static bool IsRefused() { return ResponseData() && !ResponseData()->canWithdraw; }
+    static bool IsDataError() {
+        const std::optional<WithdrawCheckData>& data = ResponseData();
+        return !data || data->errorCode > 0;
+    }
+    static bool IsRefused() {
+        const std::optional<WithdrawCheckData>& data = ResponseData();
+        return data && !data->canWithdraw;
+    }
 
 private:
     std::optional<WithdrawCheckData> _answer;

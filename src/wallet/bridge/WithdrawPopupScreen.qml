@@ -5,10 +5,6 @@ import Kavo
 BridgeAmountPopup {
     id: popup
 
-    function whole(value: int): string {
-        return value.toLocaleString(Qt.locale("en_US"), "f", 0)
-    }
-
     title: "Withdraw"
     invitation: "How much Pebran do you take out to your wallet?"
     actionText: "Withdraw"
@@ -40,8 +36,10 @@ BridgeAmountPopup {
 
         InfoRow { id: fee; objectName: "fee"; name: "Fee" }
         InfoRow {
+            id: limits
             name: "Per withdrawal"
-            text: `${popup.whole(BankSettings.withdraw.minValue)} to ${popup.whole(BankSettings.withdraw.maxValue)}`
+
+            WithdrawLimitsText { text: limits.label; withdrawConfig: BankSettings.withdraw }
         }
     }
     RowLayout {

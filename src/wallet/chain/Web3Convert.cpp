@@ -23,7 +23,8 @@ std::optional<int> EtherToInt(const QString& value, int decimals) {
 }
 
 BigInteger IntToEther(int value) {
-    return BigInteger::Parse(QString::number(value) + QString(EtherDecimals, '0')).value();
+    // Digits followed by zeros always read back, so the fallback is never taken.
+    return BigInteger::Parse(QString::number(value) + QString(EtherDecimals, '0')).value_or(BigInteger{});
 }
 
 } // namespace kavo::Web3Convert
