@@ -254,4 +254,29 @@ void Player::Photograph(const QString& name, double settle) {
     _window.Draw();
 }
 
+void Player::Film(const QString& name, double seconds) {
+    if (const QString pictures = qEnvironmentVariable("KAVO_TOUR_PICTURES"); !pictures.isEmpty()) {
+        const QString folder = pictures + "/film/" + name;
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        _film = Filming{folder, Clock::Time() + seconds};
+    }
+}
+
+void Player::Shoot() {
+    if (!_film) {
+        return;
+    }
+    if (Clock::Time() > _film->end) {
+        _film.reset();
+        return;
+    }
+    if (_film->frames++ % 4 == 0) {
+        _window.LayOut();
+        const QImage& frame = _window.Draw();
+        const QString file = QString("%1/%2.png").arg(_film->folder).arg(_film->frames / 4, 4, 10, QChar('0'));
+        EXPECT_TRUE(frame.scaled(frame.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(file));
+    }
+}
+
 } // namespace kavo

@@ -50,6 +50,11 @@ public:
     /// leaves a picture in the folder that `KAVO_TOUR_PICTURES` names, if any.
     void Photograph(const QString& name, double settle = 0.5);
 
+    /// For the next `seconds` of game time, whoever plays its frames, leaves a picture of every fourth frame at half
+    /// size in the folder `film/<name>` of the pictures' folder, if there is one. The test's `Step` calls `Shoot`.
+    void Film(const QString& name, double seconds);
+    void Shoot();
+
     TestWindow& Window() { return _window; }
 
 private:
@@ -64,6 +69,13 @@ private:
 
     std::function<void()> _step;
     TestWindow _window;
+
+    struct Filming {
+        QString folder;
+        double end = 0;
+        int frames = 0;
+    };
+    std::optional<Filming> _film;
 };
 
 } // namespace kavo

@@ -36,6 +36,11 @@ TourTest::~TourTest() {
                 record.commit());
 }
 
+void TourTest::Step() {
+    OnlineTest::Step();
+    player.Shoot();
+}
+
 void TourTest::Restart() {
     OnlineTest::Restart();
     WatchScreens();

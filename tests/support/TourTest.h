@@ -18,6 +18,7 @@ protected:
     ~TourTest() override;
 
     QString SceneName() const override { return "RootScene"; }
+    void Step() override;
     void Restart() override;
 
     /// Launches the game if need be, and taps from the title screen to the hall. `role` is "Master" or "Slave".

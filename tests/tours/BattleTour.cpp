@@ -88,6 +88,7 @@ TEST_F(BattleTour, ABossIsBeatenThenLostToAndFoughtAgain) {
     player.Tap("card 3");
     player.Photograph("SelectCardPanel");
     player.Tap("card 5");
+    player.Film("battle", 4.5);
     player.Tap("play card");
     player.WaitFor("Win Card", 10);
     player.Photograph("PvpBattleWindow-round", CardTurned);
