@@ -5,7 +5,8 @@ import Kavo
 BasePopup {
     title: "Choose your nation"
     panelWidth: 1120
-    panelHeight: 640
+    // Tall enough for the five rows of nations, so that the last one is whole.
+    panelHeight: 664
     buttons: ActionButton {
         text: "Choose"
         tone: "primary"
@@ -35,7 +36,7 @@ BasePopup {
 
     Well {
         Layout.fillHeight: true
-        padding: Look.medium
+        padding: Look.small
 
         ScrollView {
             objectName: "nations"

@@ -16,7 +16,8 @@ TapButton {
     default property alias extra: content.data
 
     width: 144
-    height: 188
+    // Two rows fit whole above a page's buttons.
+    height: 164
 
     Item {
         id: content
@@ -25,7 +26,7 @@ TapButton {
         // Behind whatever the card's braces add: a layer there at z -1 lies over the backdrop and under the drawing.
         Plate { z: -2; anchors.fill: parent; radius: Look.cardRadius; color: Look.paper }
         Picture { id: backdrop; z: -1; anchors { fill: parent; margins: Look.outline } borders: [18, 18, 18, 18] }
-        Picture { id: picture; x: (parent.width - width) / 2; y: Look.medium; width: 104; height: 104 }
+        Picture { id: picture; x: (parent.width - width) / 2; y: Look.small; width: 96; height: 96 }
         OutlinedText {
             id: count
             anchors { right: parent.right; rightMargin: Look.small; top: picture.bottom; topMargin: -30 }

@@ -101,7 +101,8 @@ class InventoryPanelViewer : public Component {
     KAVO_REF(RecyclingList, listScroller)
 
 public:
-    static constexpr qreal RowHeight = 200;
+    /// A card of the grid is 164 tall; the rest is the gap that the picked card's frame stands out into.
+    static constexpr qreal RowHeight = 168;
 
     qsizetype GetNumberOfCells() const;
     qreal GetCellViewSize(qsizetype /*dataIndex*/) const { return RowHeight; }

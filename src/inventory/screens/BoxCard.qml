@@ -27,9 +27,9 @@ InventoryCell {
 
         Picture {
             x: (parent.width - width) / 2
-            y: Look.medium
-            width: 104
-            height: 104
+            y: Look.small
+            width: 96
+            height: 96
 
             BoxItemImage { artSet: ItemArt.boxes }
         }
@@ -43,9 +43,9 @@ InventoryCell {
         Picture {
             id: pack
             x: (parent.width - width) / 2
-            y: Look.medium
-            width: 104
-            height: 104
+            y: Look.small
+            width: 96
+            height: 96
 
             BoxItemImage { artSet: ItemArt.packs }
         }
