@@ -40,7 +40,8 @@ BaseWindow {
         Row {
             id: parts
             objectName: "body parts"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            // Under the pedestal, which keeps to the middle of a taller screen.
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Math.max(0, window.height - Look.canvasHeight) / 2 }
             spacing: Look.small
 
             SelectingHeroBodyPartsPanel {

@@ -53,6 +53,8 @@ QtObject {
     readonly property int large: 32
     readonly property int wide: 48
     readonly property int touch: 80
+    // The design canvas is this tall; a taller screen shows more above and below it.
+    readonly property int canvasHeight: 720
     readonly property int outline: 3
     readonly property int rowRadius: 14
     readonly property int cardRadius: 18
