@@ -61,6 +61,30 @@ TEST_F(LoginServicesTest, ASecondLoginBeforeTheLoadsEndCountsAfreshAndLoadsOnce)
     EXPECT_EQ(heard.size(), 1);
 }
 
+TEST_F(LoginServicesTest, ALoadingIsStalledOnceNoLoadHasAnsweredForItsPatience) {
+    Connect();
+    box.AnswerNext("GET_REWARD_HISTORY_ALL", {});
+    box.AnswerNext("GET_LIST_TREE", {});
+    int stalls = 0;
+    QObject::connect(LoadingPanelReporter::Instance(), &LoadingPanelReporter::OnStalled, [&] { ++stalls; });
+    LoginByPasswordServerService::SendRequest(LoginByHashMasterPasswordRequest("alice", "secret"));
+    Settle();
+    Run(15);
+    Receive(R"({"id":"GET_LIST_TREE","data":[]})");
+    Run(15);
+    EXPECT_EQ(stalls, 0) << "an answer gives the rest the whole patience again";
+    Run(6);
+    EXPECT_EQ(stalls, 1);
+    EXPECT_TRUE(LoadingPanelReporter::Instance()->IsStalled());
+    Run(30);
+    EXPECT_EQ(stalls, 1);
+
+    LoadingPanelReporter::Instance()->Retry();
+    Settle();
+    EXPECT_FALSE(LoadingPanelReporter::Instance()->IsStalled());
+    EXPECT_EQ(box.Received("GET_REWARD_HISTORY_ALL").size(), 2);
+}
+
 TEST_F(LoginServicesTest, TheWalletHandshakeLogsInOnceAlsoAfterARefusedSignature) {
     Connect();
     const QString address = "0x00112233445566778899aabbccddeeff00112233";
