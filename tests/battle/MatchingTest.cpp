@@ -1,7 +1,12 @@
+#include "battle/arena/ArenaWidgets.h"
 #include "battle/matching/MatchingWidgets.h"
+#include "battle/season/LeaderboardRankReward.h"
+#include "engine/text/Format.h"
 #include "heroes/record/HeroResponseUtils.h"
 #include "heroes/roster/GetHeroListServerService.h"
+#include "heroes/team/TeamServices.h"
 #include "login/account/LoginServerService.h"
+#include "net/services/NetworkService.h"
 #include "support/OnlineTest.h"
 
 namespace kavo {
@@ -127,6 +132,51 @@ TEST_F(MatchingTest, TheOpponentsCardIsFilledOnlyInPvpAndTheCancelButtonStopsWor
     EXPECT_EQ(address->Text(), "0x81b6...95e4");
     EXPECT_TRUE(power->isVisible());
     EXPECT_EQ(power->property("text").toString(), "1,019");
+
+    // A card can also ask the server what a team is worth.
+    Roster().SendRequest(GameMode::PVE);
+    Settle();
+    const HeroIds team = HeroResponseUtils::GetStandardBattleHeroId(Roster().HeroResponses());
+    auto* viewer = FindComponentBelow<MatchPlayerInfoViewer>(&Find<QQuickItem>("opponent"));
+    viewer->ResetViewDefault();
+    viewer->UpdateView(team, "0x81b6bbbbbbbbbbbb95e4");
+    EXPECT_FALSE(power->isVisible());
+    Settle();
+    EXPECT_TRUE(power->isVisible());
+    EXPECT_EQ(power->property("text").toString(), Format("{0:N0}", CalculateHeroTeamPowerServerService::Result()));
+    EXPECT_GT(CalculateHeroTeamPowerServerService::Result(), 0);
+}
+
+TEST_F(MatchingTest, TheFightButtonOpensOnlyWhileFightsAreOpenAndTheTicketsCoverTheRoom) {
+    LogIn();
+    Load(R"(Button {
+        objectName: "fight"
+        Picture { id: sword; objectName: "sword" }
+        FightButtonEnableByPvpTicketBalance { animatedGraphic: sword; enableColor: "white"; unEnableColor: "gray" }
+    })");
+    const auto& fight = Find<Button>("fight");
+    const auto& sword = Find<Picture>("sword");
+    Inventory& balances = NetworkService::PlayerInfo().inventory;
+    ASSERT_FALSE(Bus::Data<EnablePvpFight>(EventName::UI::Select<EnablePvpFight>())) << "no season is known yet";
+    struct Case {
+        std::optional<bool> isOpen;
+        std::optional<int> room;
+        int tickets;
+        bool canFight;
+    };
+    const Case cases[] = {
+        {std::nullopt, 0, 50, false}, {false, 0, 50, false}, {true, 5, 5, true},
+        {true, 5, 4, false},          {true, 0, 0, true},    {true, std::nullopt, 50, false},
+    };
+    for (const Case& each : cases) {
+        balances.SetMoney(MoneyType::PvpTicket, each.tickets);
+        Bus::Emit(EventName::Client::Battle::PvpRoom, each.room ? std::any(*each.room) : std::any());
+        if (each.isOpen) {
+            Bus::Emit(EventName::UI::Select<EnablePvpFight>(), EnablePvpFight{*each.isOpen});
+        }
+        EXPECT_EQ(fight.IsInteractable(), each.canFight) << each.room.value_or(-1) << " " << each.tickets;
+        EXPECT_EQ(sword.Color(), QColor(each.canFight ? "white" : "gray"));
+    }
 }
 
 TEST_F(MatchingTest, ADoubleTapAsksForOneSearch) {

@@ -32,6 +32,17 @@ void MatchPlayerInfoViewer::ResetViewDefault() {
 void MatchPlayerInfoViewer::UpdateView(const HeroIds& selectedHeroIds, const QString& playerAddress,
                                        int heroTeamPower) {
     ShowHero(selectedHeroIds, playerAddress);
+    ShowPower(heroTeamPower);
+}
+
+void MatchPlayerInfoViewer::UpdateView(const HeroIds& selectedHeroIds, const QString& playerAddress) {
+    ShowHero(selectedHeroIds, playerAddress);
+    Bus::SubscribeOnce(EventName::Server::CalculateHeroTeamPower, this,
+                       [this] { ShowPower(CalculateHeroTeamPowerServerService::Result()); });
+    CalculateHeroTeamPowerServerService::SendRequest(selectedHeroIds, GameMode::PVE);
+}
+
+void MatchPlayerInfoViewer::ShowPower(int heroTeamPower) {
     powerHeroTeamText->SetText(Format("{0:N0}", heroTeamPower));
     SetActive(powerHeroTeam ? powerHeroTeam : powerHeroTeamText, true);
 }

@@ -24,9 +24,12 @@ class MatchPlayerInfoViewer : public Component {
     void ResetViewDefault();
     void SetFormattedAddressText(const QString& formattedAddress) { playerAddressText->SetText(formattedAddress); }
     void UpdateView(const HeroIds& selectedHeroIds, const QString& playerAddress, int heroTeamPower);
+    /// The same, with the power that the server reckons for the team.
+    void UpdateView(const HeroIds& selectedHeroIds, const QString& playerAddress);
 
 private:
     void ShowHero(const HeroIds& selectedHeroIds, const QString& playerAddress);
+    void ShowPower(int heroTeamPower);
 };
 
 /// Fills the player's card when the search begins, and the opponent's when the battle is found.
