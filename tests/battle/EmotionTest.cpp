@@ -84,7 +84,7 @@ TEST_F(EmotionTest, EachSideShowsOneEmotionAtATimeBesideItselfAndOnlyStickersTur
         ASSERT_EQ(shown.size(), 1) << each.emotion;
         const EmotionCellView& cell = *shown.first();
         const QQuickItem* side = &Find<QQuickItem>(each.isOwn ? "mine" : "theirs");
-        EXPECT_EQ(cell.Object()->position(), side->position()) << each.emotion;
+        EXPECT_EQ(cell.Object()->mapToScene({}), side->mapToScene({})) << each.emotion;
         EXPECT_EQ(IsMirrored(cell.background), each.isBubbleMirrored) << each.emotion;
         EXPECT_EQ(IsMirrored(cell.image), each.isIconMirrored) << each.emotion;
         Run(2.1);

@@ -116,7 +116,9 @@ Routine EmotionPresenter::ShowEmotion(ChatInGameResponse message) {
     EmotionCellView* cell = GetPooledEmotion();
     const PresentEmotionConfig* config = presentConfigs[side];
     cell->UpdateView(message.text);
-    cell->Object()->setPosition(content->mapFromItem(config->position, QPointF()));
+    // Held by its anchor, so that it stays beside the sender whatever the shape of the screen.
+    cell->Object()->setParentItem(config->position);
+    cell->Object()->setPosition({});
     cell->FlipBackground(config->isFlipBackground);
     cell->FlipIcon(config->isFlipIcon);
     if (!sound.isEmpty()) {

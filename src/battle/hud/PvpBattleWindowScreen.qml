@@ -115,9 +115,9 @@ BaseScreen {
 
     PhaseBanner { objectName: "phase banner"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 220 } }
 
-    // Emotions, beside the head of the side that sent them.
-    Item { id: selfBubble; x: 250; y: 250 }
-    Item { id: opponentBubble; x: battle.width - 250 - 176; y: 250 }
+    // Emotions, beside the head of the side that sent them; the heroes stand about the middle at every shape.
+    Item { id: selfBubble; x: battle.width / 2 - 214 - 176; y: 250 }
+    Item { id: opponentBubble; x: battle.width / 2 + 214; y: 250 }
     Item {
         id: bubbles
         anchors.fill: parent
