@@ -65,5 +65,25 @@ TEST_F(SkipAllTest, ARefusalLeadsToTheTeamOrToTheInfoPopupAndCreditsNothing) {
     EXPECT_EQ(NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::VeKo), veko);
 }
 
+TEST_F(SkipAllTest, ADoubleTapSkipsOnceAndARosterOnALaterLinkSkipsNothing) {
+    LogIn();
+    Load(R"(Button { objectName: "ok"; SkipAllBattleConfirmPanel {} })");
+    auto& ok = Find<Button>("ok");
+    emit ok.clicked();
+    emit ok.clicked();
+    Settle();
+    emit ok.clicked();
+    Settle();
+    EXPECT_THAT(box.Received("SKIP_ALL_GAME"), testing::SizeIs(2)) << "once per answered question";
+
+    emit ok.clicked();
+    Bus::Emit(EventName::Server::Disconnect);
+    Settle();
+    EXPECT_THAT(box.Received("SKIP_ALL_GAME"), testing::SizeIs(2));
+    emit ok.clicked();
+    Settle();
+    EXPECT_THAT(box.Received("SKIP_ALL_GAME"), testing::SizeIs(3)) << "the question can be asked again";
+}
+
 } // namespace
 } // namespace kavo

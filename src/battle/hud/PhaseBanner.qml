@@ -5,8 +5,8 @@ import Kavo
 Item {
     id: banner
 
-    // How far the screen reaches beyond the banner on either side.
-    readonly property real side: parent ? (parent.width - width) / 2 : 0
+    // How far the screen reaches beyond the banner on either side, at the widest that a screen can be.
+    readonly property real side: (Math.max(parent ? parent.width : 0, Look.widestCanvasWidth) - width) / 2
 
     width: 640
     height: 120

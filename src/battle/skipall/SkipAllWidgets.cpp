@@ -10,17 +10,21 @@ namespace kavo {
 
 void SkipAllBattleConfirmPanel::OnCreated() {
     On(okButton, &Button::clicked, &SkipAllBattleConfirmPanel::Confirm);
+    Listen(EventName::Server::SkipAllGame, [this] { _isWaiting = false; });
+    // A roster that comes on another link, after another login, is no answer to this question.
+    Listen(EventName::Server::Disconnect, [this] {
+        _rosterAnswer.Cancel();
+        _isWaiting = false;
+    });
 }
 
 void SkipAllBattleConfirmPanel::Confirm() {
-    // A second tap before the roster comes back must not skip twice.
+    // A second tap before the skip is answered must not skip twice.
     if (std::exchange(_isWaiting, true)) {
         return;
     }
-    Bus::SubscribeOnce(EventName::Server::GetListHero, this, [this] {
-        _isWaiting = false;
-        SkipAllGameServerService::SendRequest();
-    });
+    _rosterAnswer =
+        Bus::SubscribeOnce(EventName::Server::GetListHero, this, [] { SkipAllGameServerService::SendRequest(); });
     GetHeroListServerService::SendRequest(GameMode::PVE);
 }
 

@@ -31,6 +31,7 @@ class SkipAllBattleConfirmPanel : public Component {
 private:
     void OnCreated() override;
 
+    Subscription _rosterAnswer;
     bool _isWaiting = false;
 };
 

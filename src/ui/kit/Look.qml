@@ -94,6 +94,8 @@ QtObject {
     // Shorter than the result's delay, so that the boss has gone before the result shows.
     readonly property real battleBossDelay: 1.8
     readonly property real battleIntroSeconds: 2.5
+    // The canvas at its widest, on a 21:9 screen: what flies off screen goes at least this far.
+    readonly property int widestCanvasWidth: 1680
     // The damage number of a hit rises for this long.
     readonly property real damageFloatSeconds: 0.7
     // The picked card rises and grows.

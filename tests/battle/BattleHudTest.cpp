@@ -1,0 +1,84 @@
+#include "battle/hud/HudWidgets.h"
+#include "battle/records/StartGameResponse.h"
+#include "support/OnlineTest.h"
+
+namespace kavo {
+namespace {
+
+/// The battle window as the server's pushes drive it, without the rest of the game.
+class BattleHudTest : public OnlineTest {
+protected:
+    void SetUp() override {
+        LogIn();
+        self = LoggedInId();
+        StartBattle();
+        Load("PvpBattleWindowScreen {}");
+    }
+
+    void StartBattle() {
+        Receive(QString(R"({"id":"START_GAME","data":{"boss":{"faction":5,"healthInit":500},"players":[
+            {"id":"%1","selectedHeros":[{"id":211121112111}]},{"id":"BOT_1","selectedHeros":[{"id":111111111111}]}]}})")
+                    .arg(self)
+                    .toUtf8());
+    }
+
+    /// A round that the bot's 9 wins against the player's 3, or that the server refuses.
+    void Round(int bossHealth, const QString& error = {}) {
+        Receive(QString(R"({"id":"ATTACK_BOSS","error":"%1","data":{"playerAttackBoss":"BOT_1","attackDamage":100,
+            "bossHealth":%2,"players":[{"playerId":"%3","selectedCard":3},{"playerId":"BOT_1","selectedCard":9}]}})")
+                    .arg(error)
+                    .arg(bossHealth)
+                    .arg(self)
+                    .toUtf8());
+    }
+
+    QString Health() { return Find<BattleBossHealthBar>().text->Text(); }
+    bool IsBannerUp() { return IsActiveInHierarchy(Find<EndRoundResultPresenter>().banner); }
+    bool IsDamageUp() { return IsActiveInHierarchy(Find<BattleAttackBossDamageText>().Object()); }
+    QString Streak() { return Find<LoseStreakCountText>().text->Text(); }
+
+    QString self;
+};
+
+TEST_F(BattleHudTest, ARefusedHitShowsNothingAndLeavesTheBossBarAlone) {
+    EXPECT_EQ(Health(), "500/500");
+    Round(400);
+    Run(1);
+    EXPECT_TRUE(IsBannerUp());
+    Run(1.2);
+    EXPECT_TRUE(IsDamageUp());
+    Run(1.5);
+    EXPECT_EQ(Health(), "400/500");
+    EXPECT_FALSE(IsBannerUp());
+
+    Round(100, "Round is over");
+    for (int second = 0; second < 4; ++second) {
+        Run(1);
+        EXPECT_FALSE(IsBannerUp()) << second;
+        EXPECT_EQ(Health(), "400/500") << second;
+    }
+    EXPECT_FALSE(IsDamageUp());
+}
+
+TEST_F(BattleHudTest, ARefusedPhasePlaysNoBannerAndTheStreakStartsEachBattleAfresh) {
+    const auto& phase = Find<BattleTimeLineFieldTextsViewer>();
+    Receive(R"({"id":"START_PHASE","data":{"phaseIndex":2,"damagePercent":1.5}})");
+    Run(0.5);
+    EXPECT_EQ(phase.phraseText->Text(), "Phase 2");
+    Run(3);
+    Receive(R"({"id":"START_PHASE","error":"late","data":{"phaseIndex":3,"damagePercent":2}})");
+    Run(0.5);
+    EXPECT_EQ(phase.phraseText->Text(), "Phase 2");
+    EXPECT_EQ(Find<ChangePhraseBattleHandler>().phraseTitleMotionText->motionText->Text(), "Phase 2");
+
+    Round(400);
+    Round(300);
+    EXPECT_EQ(Streak(), "Lost 2 in a row");
+    StartBattle();
+    EXPECT_EQ(Streak(), "");
+    Round(400);
+    EXPECT_EQ(Streak(), "Lost 1 in a row");
+}
+
+} // namespace
+} // namespace kavo
