@@ -137,6 +137,9 @@ BaseScreen {
         objectName: "emotions"
         anchors { right: parent.right; rightMargin: Look.margin; bottom: chat.top; bottomMargin: Look.gap }
         Node.active: false
+
+        // Each battle starts, and every battle ends, with the emotions put away.
+        BattleEventActivator {}
     }
     IconButton {
         id: chat
