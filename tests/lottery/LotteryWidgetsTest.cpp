@@ -50,6 +50,7 @@ TEST_F(LotteryWidgetsTest, TheWinnersOfADrawWithoutAJackpotSurviveAReplyThatCros
     Clock::SetNow(Clock::UtcNow().addMSecs(999 - Clock::UtcNow().time().msec()));
     box.AnswerNext("GET_LOTTERY_RESULT", "");
     const QString result = EventName::UI::Select<GetLotteryResultByDateResponse>();
+    ASSERT_EQ(result, "SelectNetwork.Service.Implement.GetLotteryResultByDateResponse") << "the shop's scene hears it";
     Record({result});
     SetActive(handler, true);
     Step();

@@ -18,6 +18,7 @@ struct Reward {
     bool Holds(int rank) const { return topMin <= rank && rank <= topMax; }
 };
 
+namespace KAVOSystem::UI::Screens::Popups::PvpInfo {
 /// The current season's prizes, priced from its pool; rebuilt after each season reply.
 class LeaderboardRankReward {
 public:
@@ -38,5 +39,8 @@ private:
 struct EnablePvpFight {
     bool enable = false;
 };
+} // namespace KAVOSystem::UI::Screens::Popups::PvpInfo
+using KAVOSystem::UI::Screens::Popups::PvpInfo::EnablePvpFight;
+using KAVOSystem::UI::Screens::Popups::PvpInfo::LeaderboardRankReward;
 
 } // namespace kavo

@@ -11,6 +11,7 @@ KAVO_ENUM(MysteryChestTypeSetter, Active = 0, Interactable = 1)
 /// Which part of a chest's price a text reads.
 KAVO_ENUM(TokenType, Energy = 0, Pebran = 1)
 
+namespace SandBox::MysteryChest {
 /// A number of chests that a button offers to open.
 class NumberChestOpenRequester : public SceneData {
     KAVO_DATA
@@ -21,6 +22,8 @@ public:
     /// The number last chosen; null before any.
     static const NumberChestOpenRequester* Chosen();
 };
+} // namespace SandBox::MysteryChest
+using SandBox::MysteryChest::NumberChestOpenRequester;
 
 /// Keeps the chest screen's figures fresh: at each showing, every three seconds while shown, and after every
 /// opening and claim. A good claim is shown as the chest reply that `claimFragmentByLuckyPoint` holds.

@@ -25,6 +25,7 @@ struct WinTicketResponse {
     KAVO_JSON(owner, luckyNumber, winOrder, isJackpot)
 };
 
+namespace Network::Service::Implement {
 struct GetLotteryResultByDateResponse {
     QString time;
     /// How many tickets the cycle sold.
@@ -34,6 +35,8 @@ struct GetLotteryResultByDateResponse {
 
     QDateTime GetDate() const;
 };
+} // namespace Network::Service::Implement
+using Network::Service::Implement::GetLotteryResultByDateResponse;
 
 /// Loads the winners of one draw, best first. Both draws share the kept reply, so a caller awaits its own.
 class GetLotteryResultByDateServerService

@@ -36,7 +36,7 @@ BasePopup {
     LotteryHandler { id: loader }
     SelectTicketHandler { selectConfig: LotterySettings.tickets }
     ShowLotteryWinnersDaily { id: daily; request: UIRequest { action: UIAction.Open; uiId: UIId.LotteryWinnersPopup; haveAnimation: true } }
-    BusListener { eventName: "SelectGetLotteryResultByDateResponse"; onHeard: daily.show() }
+    BusListener { eventName: "SelectNetwork.Service.Implement.GetLotteryResultByDateResponse"; onHeard: daily.show() }
 
     Rectangle {
         Layout.fillWidth: true
