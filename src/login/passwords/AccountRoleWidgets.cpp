@@ -19,7 +19,7 @@ void EmitSetPasswordRoleButton::OnCreated() {
 }
 
 void AccountRoleViewModeButton::OnCreated() {
-    EmitSetPasswordRoleButton::OnCreated();
+    On(button, &Button::clicked, &AccountRoleViewModeButton::EmitAccountRoleEvent);
     Listen(AccountRoleViewMode::Channel(), &AccountRoleViewModeButton::OnAccountRoleViewModeChanged);
 }
 

@@ -9,6 +9,7 @@
 
 namespace kavo {
 
+namespace KAVOGame::UI::Screen::LoginForm {
 /// The role that the player has chosen to log in as, or to set the password of.
 struct AccountRoleViewMode {
     AccountRole accountRole = AccountRole::None;
@@ -17,6 +18,8 @@ struct AccountRoleViewMode {
     static std::optional<AccountRole> Selected();
     void Select() const { Bus::Emit(Channel(), *this); }
 };
+} // namespace KAVOGame::UI::Screen::LoginForm
+using KAVOGame::UI::Screen::LoginForm::AccountRoleViewMode;
 
 /// Chooses a role when its button is clicked.
 class EmitSetPasswordRoleButton : public Component {
@@ -34,6 +37,8 @@ protected:
 class AccountRoleViewModeButton : public EmitSetPasswordRoleButton {
     KAVO_COMPONENT
     KAVO_STATE(bool, isSelected, IsSelected)
+
+    void EmitAccountRoleEvent() const { EmitAccountRoleViewModeEvent(); }
 
 private:
     void OnCreated() override;

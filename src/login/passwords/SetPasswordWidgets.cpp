@@ -14,8 +14,26 @@ bool HasPassword(AccountRole role) {
 
 } // namespace
 
+void SetPasswordButton::OnCreated() {
+    UpdateViewDefault();
+    On(button, &Button::clicked, &SetPasswordButton::GoToScreen);
+}
+
+void SetPasswordButton::OnEnabled() {
+    UpdateInfo();
+    ListenWhileEnabled(EventName::Server::SetPassword, &SetPasswordButton::UpdateInfo);
+}
+
+void SetPasswordButton::UpdateInfo() {
+    UpdateView(HasPassword(accountRole));
+}
+
+void SetPasswordButton::UpdateView(bool hasPassword) {
+    _target = hasPassword ? changePasswordRequest : createAccountRequest;
+}
+
 void SetPasswordButton::GoToScreen() const {
-    (HasPassword(accountRole) ? changePasswordRequest : createAccountRequest)->SendRequest();
+    _target->SendRequest();
 }
 
 void SetPasswordText::OnEnabled() {

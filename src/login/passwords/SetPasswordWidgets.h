@@ -16,10 +16,17 @@ class SetPasswordButton : public Component {
     KAVO_REF(UIRequestAsset, createAccountRequest)
     KAVO_REF(UIRequestAsset, changePasswordRequest)
 
+    /// Leads to changing the password once the role has one, and to creating it before.
+    void UpdateInfo();
+    void UpdateView(bool hasPassword);
+    void UpdateViewDefault() { UpdateView(false); }
     void GoToScreen() const;
 
 private:
-    void OnCreated() override { On(button, &Button::clicked, &SetPasswordButton::GoToScreen); }
+    void OnCreated() override;
+    void OnEnabled() override;
+
+    UIRequestAsset* _target = nullptr;
 };
 
 /// Says whether a role has a password.
