@@ -17,10 +17,12 @@ void EnergyBarUser::UpdateEnergyBar() {
 
 void EnergyController::OnCreated() {
     textCountdown->SetText({});
+    Listen(EventName::Server::LoadGameConfig, &EnergyController::SetRegenInterval);
     Listen(EventName::Client::Energy::UpdateEnergy, [this] { UpdateEnergyBar(); });
 }
 
 void EnergyController::OnEnabled() {
+    SetRegenInterval();
     UpdateEnergyBar();
     TimeManager::Instance()->AddEvent(this, &EnergyController::UpdateEnergy);
 }
@@ -29,9 +31,16 @@ void EnergyController::OnDisabled() {
     TimeManager::Instance()->RemoveEvent(this, &EnergyController::UpdateEnergy);
 }
 
+void EnergyController::SetRegenInterval() {
+    if (!LoadGameConfigServerService::Response().IsError()) {
+        _regenEnergyInterval = GameConfig().energyRecoverIntervalSec;
+    }
+}
+
 void EnergyController::UpdateEnergy(int secondOfDay) {
-    if (const int interval = GameConfig().energyRecoverIntervalSec; interval > 0) {
-        textCountdown->SetText(TimeManager::FormattedSeconds(interval - secondOfDay % interval));
+    if (_regenEnergyInterval > 0 && !NetworkService::IsNotLogged()) {
+        textCountdown->SetText(
+            TimeManager::FormattedSeconds(_regenEnergyInterval - secondOfDay % _regenEnergyInterval));
     }
 }
 

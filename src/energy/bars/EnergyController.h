@@ -24,7 +24,11 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    /// Takes the server's regeneration interval from the game configuration.
+    void SetRegenInterval();
     void UpdateEnergy(int secondOfDay);
+
+    int _regenEnergyInterval = 0;
 };
 
 /// Charges the energy of the battles that skipping them all has played, since the server tells only the results.

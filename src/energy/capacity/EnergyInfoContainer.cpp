@@ -21,20 +21,24 @@ void EnergyContainerStagePanel::UpdateViewMaxStage(int maxValue) {
 
 void EnergyInfoContainer::OnEnabled() {
     UpdateView();
-    ListenWhileEnabled(EventName::Client::Energy::UpgradeEnergyCapacity, &EnergyInfoContainer::UpdateView);
+    ListenWhileEnabled(UpgradeEnergyCapacityEvent, &EnergyInfoContainer::UpdateView);
     ListenWhileEnabled(EventName::Inventory::Change, &EnergyInfoContainer::UpdateCurrentView);
 }
 
+bool EnergyInfoContainer::IsNotNetworkConnect() {
+    return NetworkService::IsNotLogged() || !LoadGameConfigServerService::ResponseData();
+}
+
 void EnergyInfoContainer::UpdateView() {
-    const auto data = EnergyContainerPopupData::OfPlayer();
-    if (!data) {
+    if (IsNotNetworkConnect()) {
         return;
     }
-    if (data->isNotCapacityLevelMax) {
-        levelPanel->UpdateViewStage(data->currentLevel, data->nextLevel);
-        capacityPanel->UpdateViewStage(data->currentCapacity, data->nextCapacity);
+    const EnergyInfo& energy = *NetworkService::PlayerInfo().energyInfo;
+    const auto data = EnergyContainerPopupData::Create(energy, GameConfig());
+    if (data.isNotCapacityLevelMax) {
+        levelPanel->UpdateViewStage(data.currentLevel, data.nextLevel);
+        capacityPanel->UpdateViewStage(data.currentCapacity, data.nextCapacity);
     } else {
-        const EnergyInfo& energy = *NetworkService::PlayerInfo().energyInfo;
         levelPanel->UpdateViewMaxStage(energy.Level());
         capacityPanel->UpdateViewMaxStage(energy.Capacity());
     }
@@ -42,10 +46,12 @@ void EnergyInfoContainer::UpdateView() {
 }
 
 void EnergyInfoContainer::UpdateCurrentView() {
-    if (const auto data = EnergyContainerPopupData::OfPlayer()) {
-        for (EnergyUpgradeButton* button : std::as_const(upgradeButtons)) {
-            button->UpdateUpgradeButtonView(GameConfig(), data->currentLevel, data->isNotCapacityLevelMax);
-        }
+    if (IsNotNetworkConnect()) {
+        return;
+    }
+    const auto data = EnergyContainerPopupData::Create(*NetworkService::PlayerInfo().energyInfo, GameConfig());
+    for (EnergyUpgradeButton* button : std::as_const(upgradeButtons)) {
+        button->UpdateUpgradeButtonView(GameConfig(), data.currentLevel, data.isNotCapacityLevelMax);
     }
 }
 

@@ -30,6 +30,12 @@ class EnergyInfoContainer : public Component {
     KAVO_REF(EnergyContainerStagePanel, capacityPanel)
     KAVO_LIST(EnergyUpgradeButton, upgradeButtons)
 
+public:
+    static constexpr const QString& UpgradeEnergyCapacityEvent = EventName::Client::Energy::UpgradeEnergyCapacity;
+
+    /// Whether the popup has nothing to show yet: before the login or the game configuration.
+    static bool IsNotNetworkConnect();
+
 private:
     void OnEnabled() override;
     void UpdateView();

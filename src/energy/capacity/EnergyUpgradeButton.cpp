@@ -13,9 +13,9 @@ void EnergyUpgradeButton::OnCreated() {
     UpdateView();
 }
 
-void EnergyUpgradeButton::UpdateUpgradeButtonView(const LoadGameConfigResponse& config, int capacityLevel,
-                                                  bool isNotMaxLevelCapacity) {
-    const qint64 cost = config.energy.capacity.value(capacityLevel).upgrade_cost;
+void EnergyUpgradeButton::UpdateUpgradeButtonView(const LoadGameConfigResponse& loadGameConfigResponse,
+                                                  int capacityLevel, bool isNotMaxLevelCapacity) {
+    const qint64 cost = loadGameConfigResponse.energy.capacity.value(capacityLevel).upgrade_cost;
     upgradeCostText->SetText(isNotMaxLevelCapacity ? Format("{0:N0}", cost) : "MAX");
     SetActive(iconCoin, isNotMaxLevelCapacity);
     _isInteractable = isNotMaxLevelCapacity && NetworkService::PlayerInfo().inventory.GetMoney(moneyType) >= cost;
@@ -30,7 +30,7 @@ void EnergyUpgradeReconfirmPanel::OnCreated() {
     On(okButton, &Button::clicked, [this] { EmitReconfirmEvent(true); });
 }
 
-void EnergyUpgradeReconfirmPanel::OnEnabled() {
+void EnergyUpgradeReconfirmPanel::OpenUpgrade() {
     _isCanUpgrade = true;
     const auto currency = Bus::DataOr<MoneyType>(EventName::Client::Energy::OpenUpgradeEnergyReconfirmPanel);
     const int level = NetworkService::PlayerInfo().energyInfo->Level();

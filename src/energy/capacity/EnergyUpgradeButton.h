@@ -17,7 +17,8 @@ class EnergyUpgradeButton : public Component {
     KAVO_REF(Label, upgradeCostText)
     KAVO_REF(Picture, iconCoin)
 
-    void UpdateUpgradeButtonView(const LoadGameConfigResponse& config, int capacityLevel, bool isNotMaxLevelCapacity);
+    void UpdateUpgradeButtonView(const LoadGameConfigResponse& loadGameConfigResponse, int capacityLevel,
+                                 bool isNotMaxLevelCapacity);
     void UpdateView() { buttonInteractReflector->ReflectInteract(); }
     void OpenReconfirmPanelEvent() const;
 
@@ -46,10 +47,12 @@ class EnergyUpgradeReconfirmPanel : public Component {
     KAVO_TABLE(MoneyType, QString, currencyIcons)
 
     void EmitReconfirmEvent(bool confirm);
+    /// Arms the panel for one request, and words its question for the chosen currency.
+    void OpenUpgrade();
 
 private:
     void OnCreated() override;
-    void OnEnabled() override;
+    void OnEnabled() override { OpenUpgrade(); }
 
     bool _isCanUpgrade = false;
 };
