@@ -5,10 +5,18 @@
 
 namespace kavo {
 
+QList<BodyPartIndex> BodyPartsGroup::Renderers() const {
+    QList<BodyPartIndex> parts;
+    for (const int part : partRenders) {
+        parts.append(static_cast<BodyPartIndex>(part));
+    }
+    return parts;
+}
+
 QList<Sprite> BodyPartsGroup::ChangeSkin(const QString& heroId) const {
     QList<Sprite> layers;
-    for (const int part : partRenders) {
-        layers.append(GetBodyPartSprite(static_cast<BodyPartIndex>(part), heroId));
+    for (const BodyPartIndex part : Renderers()) {
+        layers.append(GetBodyPartSprite(part, heroId));
     }
     layers.removeAll(Sprite());
     return layers;
@@ -32,7 +40,7 @@ Sprite HeroIconGenerator::GetCloseUp(qint64 heroId, qsizetype slot) {
 }
 
 Sprite HeroIconGenerator::Capture(const BodyPartsGroup& group, const QString& name, const QString& heroId) {
-    Sprite& icon = _characterIcons[name];
+    Sprite& icon = _icons[name];
     if (icon.isEmpty()) {
         const QList<Sprite> layers = group.ChangeSkin(heroId);
         icon = layers.isEmpty() ? unknownIcon : Art::Compose(name, layers, group.camera);

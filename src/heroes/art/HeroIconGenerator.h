@@ -17,6 +17,8 @@ class BodyPartsGroup : public SceneData {
     KAVO_FIELD(QList<int>, partRenders)
     KAVO_FIELD(QRectF, camera)
 
+    /// The parts drawn, back to front.
+    QList<BodyPartIndex> Renderers() const;
     /// The drawings that the hero has for these parts.
     QList<Sprite> ChangeSkin(const QString& heroId) const;
     static Sprite GetBodyPartSprite(BodyPartIndex part, const QString& heroId);
@@ -40,11 +42,13 @@ class HeroIconGenerator : public Component {
     Sprite GetIcon(qint64 heroId) { return GetIcon(QString::number(heroId)); }
     Sprite GetFigure(qint64 heroId);
     Sprite GetCloseUp(qint64 heroId, qsizetype slot);
+    /// Every picture made so far, by its name; kept for the run.
+    const QHash<QString, Sprite>& CharacterIcons() const { return _icons; }
 
 private:
     Sprite Capture(const BodyPartsGroup& group, const QString& name, const QString& heroId);
 
-    QHash<QString, Sprite> _characterIcons;
+    QHash<QString, Sprite> _icons;
 };
 
 } // namespace kavo

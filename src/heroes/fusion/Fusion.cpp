@@ -27,7 +27,7 @@ void PublishPair(const HeroIds& pair) {
 void FusionHeroesSelector::OnCreated() {
     const SelectHeroConfig& config = SelectHeroConfig::Current();
     _nonHeroId = config.nonHeroId;
-    _nonHeroList = config.CreateNonHeroList(config.standardFusionHeroCount);
+    _nonHeroList = config.CreateNonHeroList(config.StandardFusionHeroCount());
 }
 
 void FusionHeroesSelector::OnEnabled() {
@@ -105,7 +105,7 @@ void FusionButtonInteractiveSetter::OnCreated() {
     buttonReflector->SetInteractCondition([this] {
         const SelectHeroConfig* config = GameManager::Instance() ? GameManager::Instance()->selectHeroConfig : nullptr;
         return config && PermissionUseFeature::CanUse(FeatureId::Fusion) &&
-               config->IsFullSelection(Pair(), config->standardFusionHeroCount) &&
+               config->IsFullSelection(Pair(), config->StandardFusionHeroCount()) &&
                CoinCostUtils::IsEnoughCoinCost(_coinCost);
     });
     costCalculator->AddCallbackUpdateView(this);

@@ -10,6 +10,11 @@ Sprite DrawingOf(const QString& key) {
     return KavoGameResources::Instance()->BodyPartSprites().GetSprite(key);
 }
 
+/// A key without its element and version: "4_1" of "452_1".
+QString PlaceOf(const QString& key) {
+    return key.left(1) + key.mid(3);
+}
+
 } // namespace
 
 void OptimizeHeroModelPool::OnCreated() {
@@ -24,7 +29,7 @@ QList<OptimizeHeroModelPool::Part*> OptimizeHeroModelPool::GetBodyPartModels(qin
             RecallBodyParts(parts);
             return {};
         }
-        parts.append(GetPooledBodyPart(*source, key));
+        parts.append(GetPooledBodyPart(key));
     }
     return parts;
 }
@@ -35,18 +40,26 @@ void OptimizeHeroModelPool::RecallBodyParts(const QList<Part*>& parts) {
     }
 }
 
-OptimizeHeroModelPool::Part* OptimizeHeroModelPool::GetPooledBodyPart(const BodyPartTemplate& source,
-                                                                      const QString& key) {
+const BodyPartTemplate& OptimizeHeroModelPool::GetBodyPartTemplates(const QString& key) const {
+    const auto found = std::ranges::find_if(bodyPartTemplates, [&](const BodyPartTemplate* source) {
+        return PlaceOf(BodyPartInfo(source->part, {}).ToString()) == PlaceOf(key);
+    });
+    if (found == bodyPartTemplates.end()) {
+        throw std::out_of_range("no body part template for the drawing " + key.toStdString());
+    }
+    return **found;
+}
+
+OptimizeHeroModelPool::Part* OptimizeHeroModelPool::GetPooledBodyPart(const QString& key) {
     const QList<Part*> pooled = _pooledBodyParts.values(key);
     const auto idle = std::ranges::find_if(pooled, [](const Part* part) { return !IsActiveSelf(part->Object()); });
-    Part* part = idle == pooled.end() ? CreatePooledBodyPart(source, key) : *idle;
+    Part* part = idle == pooled.end() ? CreatePooledBodyPart(key) : *idle;
     SetActive(part->Object(), true);
     return part;
 }
 
-OptimizeHeroModelPool::Part* OptimizeHeroModelPool::CreatePooledBodyPart(const BodyPartTemplate& source,
-                                                                         const QString& key) {
-    QQuickItem* object = Scene::Instantiate(source.skeleton, Object(), false);
+OptimizeHeroModelPool::Part* OptimizeHeroModelPool::CreatePooledBodyPart(const QString& key) {
+    QQuickItem* object = Scene::Instantiate(GetBodyPartTemplates(key).skeleton, Object(), false);
     auto* part = FindComponent<Part>(object);
     if (!part) {
         throw std::logic_error("a body part's template has no OptimizedSkeletonAnimationModel");

@@ -24,11 +24,13 @@ class OptimizeHeroModelPool : public Component {
     /// The hero's parts, activated; none when one of them has no drawing.
     QList<Part*> GetBodyPartModels(qint64 heroId);
     static void RecallBodyParts(const QList<Part*>& parts);
+    /// The template for the slot and side that a drawing's key names.
+    const BodyPartTemplate& GetBodyPartTemplates(const QString& key) const;
 
 private:
     void OnCreated() override;
-    Part* GetPooledBodyPart(const BodyPartTemplate& source, const QString& key);
-    Part* CreatePooledBodyPart(const BodyPartTemplate& source, const QString& key);
+    Part* GetPooledBodyPart(const QString& key);
+    Part* CreatePooledBodyPart(const QString& key);
 
     QMultiHash<QString, Part*> _pooledBodyParts;
 };

@@ -36,6 +36,7 @@ class HeroSelectSlotInteractableStrategySetter : public MemberOf<HeroVisual> {
     KAVO_FIELD(SelectHeroMode, interactableMode)
     KAVO_ACTION(reUpdateView, ReUpdateView)
 
+    const IHeroSelectSlotInteractableCondition* InteractableCondition() const { return _interactableCondition; }
     void SetInteractableCondition(const IHeroSelectSlotInteractableCondition* condition);
     void ReUpdateView();
 

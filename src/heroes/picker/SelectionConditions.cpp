@@ -14,7 +14,7 @@ bool IHeroSelectSlotInteractableCondition::CanInteractable(const HeroResponse& h
 bool InteractableBasedHeroTeamCondition::CanInteractable(const HeroResponse& hero, qint64 /*id*/) const {
     const SelectHeroConfig& config = SelectHeroConfig::Current();
     const HeroIds team = HeroSelection::Current(EventName::PlayerEvent::BattleHeroes);
-    return config.ValidIds(team).size() < config.standardBattleHeroCount &&
+    return config.ValidIds(team).size() < config.StandardBattleHeroCount() &&
            hero.selectedIndex == TeamSlots::noneSelectedIndex;
 }
 
@@ -35,7 +35,7 @@ bool InteractableBasedFusionCondition::CanInteractable(const HeroResponse& hero,
         return false;
     }
     if (hero.level != GameConfig().levelCapacityStar.GetMaxLevelAtStar(hero.star) ||
-        config->IsFullSelection(*pair, config->standardFusionHeroCount) || pair->contains(id) ||
+        config->IsFullSelection(*pair, config->StandardFusionHeroCount()) || pair->contains(id) ||
         HeroResponseUtils::GetRealHeroExp(hero) < hero.expToUpLevel) {
         return false;
     }

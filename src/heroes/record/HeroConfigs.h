@@ -19,6 +19,10 @@ class SelectHeroConfig : public SceneData {
     /// The game manager's.
     static const SelectHeroConfig& Current();
 
+    int StandardBattleHeroCount() const { return standardBattleHeroCount; }
+    int StandardBreedingHeroCount() const { return standardBreedingHeroCount; }
+    int StandardFusionHeroCount() const { return standardFusionHeroCount; }
+
     bool IsNotHero(qint64 id) const { return id == nonHeroId; }
     bool IsValidHeroID(qint64 id) const { return id != nonHeroId; }
     HeroIds CreateNonHeroList(int length) const { return HeroIds(length, nonHeroId); }

@@ -118,7 +118,7 @@ HeroIds GetSelectedHeroIdDefaultValueIfNull(const HeroList& heroes) {
 
 HeroIds GetStandardBattleHeroId(const HeroList& heroes) {
     HeroIds ids;
-    for (int slot = 1; slot <= SelectHeroConfig::Current().standardBattleHeroCount; ++slot) {
+    for (int slot = 1; slot <= SelectHeroConfig::Current().StandardBattleHeroCount(); ++slot) {
         ids.append(GetID(InSlot(heroes, slot).value_or(HeroResponse())));
     }
     return ids;

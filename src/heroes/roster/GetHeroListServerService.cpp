@@ -142,6 +142,12 @@ GameMode ToGameMode(BattleMode mode) {
     return mode == BattleMode::PvP ? GameMode::PVP : GameMode::PVE;
 }
 
+HeroList GetHeroListServerService::HeroResponseSoftPlantHeroes() const {
+    HeroList heroes = _displayed;
+    heroes.removeIf([](const HeroResponse& hero) { return hero.IsPlating(); });
+    return heroes;
+}
+
 HeroList GetHeroListServerService::SoftCanActiveTreeHeroes() const {
     HeroList heroes = _full.value_or(HeroList());
     heroes.removeIf([](const HeroResponse& hero) {

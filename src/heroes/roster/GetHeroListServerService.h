@@ -40,6 +40,8 @@ public:
     bool HasHeroes() const { return !_displayed.isEmpty(); }
     /// The heroes that may be planted on a tree, in the server's order: bought ones, and those on too few trees.
     HeroList SoftCanActiveTreeHeroes() const;
+    /// The displayed heroes that no tree holds.
+    HeroList HeroResponseSoftPlantHeroes() const;
     bool ContainHero(qint64 id) const { return _places.contains(id); }
     /// A record built from the id when there is no such hero.
     HeroResponse GetHeroInfo(qint64 id) const;

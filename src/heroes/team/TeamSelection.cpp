@@ -37,7 +37,7 @@ void BattleHeroesSelector::OnEnabled() {
 
 void BattleHeroesSelector::SelectEmpty() {
     const SelectHeroConfig& config = SelectHeroConfig::Current();
-    Publish(config.CreateNonHeroList(config.standardBattleHeroCount));
+    Publish(config.CreateNonHeroList(config.StandardBattleHeroCount()));
 }
 
 void BattleHeroesSelector::Publish(const HeroIds& team) {
@@ -85,7 +85,7 @@ void BattleHeroesSelector::OnSelectBattleHeroes() {
     }
     std::ranges::stable_sort(candidates, std::greater<>(), &std::pair<float, qint64>::first);
     HeroIds refilled{main};
-    for (qsizetype i = 0; i < std::min<qsizetype>(candidates.size(), config.standardBattleHeroCount - 1); ++i) {
+    for (qsizetype i = 0; i < std::min<qsizetype>(candidates.size(), config.StandardBattleHeroCount() - 1); ++i) {
         refilled.append(candidates[i].second);
     }
     Publish(refilled);
@@ -159,7 +159,7 @@ void ClearSelectedHeroTeamButton::OnEnabled() {
 
 void ClearSelectedHeroTeamButton::ClearSelectedHeroes() {
     const SelectHeroConfig& config = SelectHeroConfig::Current();
-    PublishTeam(config.CreateNonHeroList(config.standardBattleHeroCount));
+    PublishTeam(config.CreateNonHeroList(config.StandardBattleHeroCount()));
 }
 
 void BattleHeroesPresenter::OnCreated() {

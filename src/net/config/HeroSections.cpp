@@ -14,8 +14,8 @@ bool SubHeroMutual::IsSubHeroMutual(int mainHeroElement, int subHeroElement) con
     return FirstRow(mutal_generation_rule, &MutalGenerationRule::main, mainHeroElement).support == subHeroElement;
 }
 
-float SubHeroMutual::GetSubHeroMutualFactor(int mainHeroElement, int subHeroElement) const {
-    return IsSubHeroMutual(mainHeroElement, subHeroElement) ? 1.0f : 0.5f;
+float SubHeroMutual::GetSubHeroMutualFactor(int mainElement, int subElement) const {
+    return IsSubHeroMutual(mainElement, subElement) ? 1.0f : 0.5f;
 }
 
 int LevelCapacityStar::GetMaxLevelAtStar(int star) const {

@@ -32,7 +32,7 @@ struct SubHeroMutual {
 
     float GetMutualBuff(int star, int rarity) const;
     bool IsSubHeroMutual(int mainHeroElement, int subHeroElement) const;
-    float GetSubHeroMutualFactor(int mainHeroElement, int subHeroElement) const;
+    float GetSubHeroMutualFactor(int mainElement, int subElement) const;
 };
 
 /// The highest level of a hero at each star.
