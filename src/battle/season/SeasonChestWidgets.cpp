@@ -79,14 +79,15 @@ std::optional<qint64> MyRankLastSeasonText::Figure(const PvpPlayerInfo& prize) c
 
 void MyRewardLastPvpSeason::OnEnabled() {
     if (LoginServerService::IsLoggedIn()) {
-        ListenWhileEnabled(EventName::Server::OpenPvpBoxRewardLeaderboard, [] {
-            // The prize is paid into the history.
-            GetRewardHistoryAllServerService::SendRequest();
-        });
+        ListenWhileEnabled(EventName::Server::OpenPvpBoxRewardLeaderboard, &OnOpenPvpBoxRewardLeaderboard);
         ClaimedSeasonPrizeText::OnEnabled();
     } else {
         text->SetText(textDefault);
     }
+}
+
+void MyRewardLastPvpSeason::OnOpenPvpBoxRewardLeaderboard() {
+    GetRewardHistoryAllServerService::SendRequest();
 }
 
 float MyRewardLastPvpSeason::GetRatePvpSeasonReward(int rank) {

@@ -30,7 +30,7 @@ BasePopup {
         discountCostText: cost.label
         insufficientBalance: shortfall
         onDefaultQuantity: totals.opacity = 0.5
-        onCustomQuantity: totals.opacity = 1
+        onValueCustom: totals.opacity = 1
     }
 
     RowLayout {

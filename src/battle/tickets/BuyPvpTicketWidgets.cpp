@@ -46,7 +46,7 @@ void BuyPvpTicketPricePanel::OnValueInputChanged(const QString& text) {
         if (quantity <= 0) {
             emit defaultQuantity();
         } else {
-            emit customQuantity();
+            emit valueCustom();
         }
     }
 }

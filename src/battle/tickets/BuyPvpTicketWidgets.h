@@ -33,7 +33,7 @@ class BuyPvpTicketPricePanel : public Component {
 signals:
     /// No quantity, or one of 0 or less; and a quantity to buy.
     void defaultQuantity();
-    void customQuantity();
+    void valueCustom();
 
 private:
     void OnCreated() override;

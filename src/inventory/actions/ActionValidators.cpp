@@ -43,7 +43,11 @@ void FragmentAssembleButtonInteractSetter::UpdateView(const FragmentItemInfo& fr
 }
 
 void FragmentItemInsufficientBalanceActiveSetter::UpdateView(const FragmentItemInfo& fragment) {
-    Show(InventoryRules::Prices() && !InventoryRules::IsValidAssemble(fragment));
+    Show(InventoryRules::Prices() && IsValidBalanceAssemble(fragment));
+}
+
+bool FragmentItemInsufficientBalanceActiveSetter::IsValidBalanceAssemble(const FragmentItemInfo& fragment) {
+    return !InventoryRules::IsValidAssemble(fragment);
 }
 
 void FragmentPriceText::UpdateView(const FragmentItemInfo& fragment) {

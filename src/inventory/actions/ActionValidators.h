@@ -60,6 +60,8 @@ class FragmentItemInsufficientBalanceActiveSetter : public MemberOf<FragmentItem
     KAVO_COMPONENT
 
     void UpdateView(const FragmentItemInfo& fragment) override;
+    /// Whether the warning is due: too few fragments, or too little of either token.
+    static bool IsValidBalanceAssemble(const FragmentItemInfo& fragment);
 };
 
 /// Writes one token's part of a price, or `defaultString` when it does not apply.

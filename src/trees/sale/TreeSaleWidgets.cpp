@@ -60,7 +60,11 @@ void TreeEventCountDownText::UpdateEventTimer() {
 void TreeEventCountDownText::SetTimeEvent() {
     const auto& sale = CheckWhiteListBuyTreeService::Response();
     const bool isReadable = sale && sale->GetStartTimeCountdown();
-    eventTime->SetText(isReadable ? StartText(sale->info).value_or(defaultEventText) : defaultEventText);
+    SetTimeText(isReadable ? sale->info : QString());
+}
+
+void TreeEventCountDownText::SetTimeText(const QString& info) {
+    eventTime->SetText(StartText(info).value_or(defaultEventText));
 }
 
 void TreeEventCountDownText::UpdateTimeCountdown(int /*secondOfDay*/) {

@@ -50,8 +50,9 @@ private:
     void OnDisabled() override;
     void UpdateEventTimer();
     void SetTimeEvent();
+    /// Shows when the sale starts, or `defaultEventText` while that cannot be read.
+    void SetTimeText(const QString& info);
     void UpdateTimeCountdown(int secondOfDay);
-    void Stop();
 };
 
 /// Works out the sale's stage from its times, as the server's clock runs.

@@ -46,7 +46,7 @@ const std::optional<CheckWhiteListBuyTreeResponse>& CheckWhiteListBuyTreeService
 
 void CheckWhiteListBuyTreeService::SendRequest(bool isCheckWhitelist, std::optional<QString> address) {
     Bus::Emit(EventName::Select::IsCheckWhiteList, isCheckWhitelist);
-    const QString url = FormatUrl(BlockChainConfig::requestOpenTreeInfo, Settings::Current().api,
+    const QString url = FormatUrl(BlockChainConfig::requestOpenTreeInfo, Settings::Current().serverUrl,
                                   address.value_or(LoginServerService::Response().data.id));
     KLogger::LogLog("Send: <color=#00B0F0>" + url + "</color>");
     Http::Get(url).Then(&PerGame<CheckWhiteListBuyTreeService>(), [isCheckWhitelist](const HttpResponse& answer) {
@@ -73,7 +73,7 @@ void CheckRemainingTreesService::SendRequest() {
 }
 
 Routine CheckRemainingTreesService::AskUntilReadable() {
-    const QString url = FormatUrl(BlockChainConfig::requestRemainingTree, Settings::Current().api);
+    const QString url = FormatUrl(BlockChainConfig::requestRemainingTree, Settings::Current().serverUrl);
     for (std::size_t retries = 0;; ++retries) {
         const HttpResponse answer = co_await Http::Get(url);
         if (!answer.IsSuccess() || OnResponse(answer.body)) {
