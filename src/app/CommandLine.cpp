@@ -68,7 +68,7 @@ struct Option {
 
 constexpr Option Options[] = {
     {"server", "URL", "The game server; the socket's path is appended.", &Settings::server, SocketBase},
-    {"api", "URL", "The game's REST API.", &Settings::api, WebBase},
+    {"api", "URL", "The game's REST API.", &Settings::serverUrl, WebBase},
     {"claim-api", "URL", "The REST API that checks withdrawals.", &Settings::claimApi, WebBase},
     {"rpc", "URL", "The chain node for contract reads.", &Settings::rpc, WebAddress},
     {"ca-file", "PEM", "Certificate authorities to trust beside the system's.", &Settings::caFile, CertificateFile},

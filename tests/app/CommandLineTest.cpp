@@ -23,7 +23,7 @@ TEST(CommandLine, OptionsOverrideTheFileWhichOverridesTheDefaults) {
                                                           contract);
     ASSERT_FALSE(parsed.exitStatus) << parsed.message.toStdString();
     EXPECT_EQ(parsed.settings.server, "wss://game.example");
-    EXPECT_EQ(parsed.settings.api, "https://api.example/v1");
+    EXPECT_EQ(parsed.settings.serverUrl, "https://api.example/v1");
     EXPECT_EQ(parsed.settings.claimApi, "http://127.0.0.1:7350");
     EXPECT_EQ(parsed.settings.chain.approveContract, contract);
 }

@@ -20,7 +20,7 @@ OnlineTest::OnlineTest() : box(1, Clock::UtcNow) {
 void OnlineTest::PrepareRun() {
     const QString web = Format("http://127.0.0.1:{0}", box.Port());
     Settings::Apply(
-        {.server = Format("ws://127.0.0.1:{0}", box.Port()), .api = web, .claimApi = web, .rpc = web + "/rpc"});
+        {.server = Format("ws://127.0.0.1:{0}", box.Port()), .serverUrl = web, .claimApi = web, .rpc = web + "/rpc"});
     _isLaunched = false;
     _isWaitPanelUp = false;
     Bus::Subscribe(EventName::UI::RequestScreen, nullptr, [this] {

@@ -24,7 +24,8 @@ struct ChainSettings {
 /// Whom the client talks to; the defaults point at the sandbox. No base address ends in a slash.
 struct Settings {
     QString server = "ws://127.0.0.1:7350";
-    QString api = "http://127.0.0.1:7350";
+    /// The game's REST API.
+    QString serverUrl = "http://127.0.0.1:7350";
     QString claimApi = "http://127.0.0.1:7350";
     QString rpc = "http://127.0.0.1:7350/rpc";
     /// A PEM file of authorities to trust beside the system's, or empty.

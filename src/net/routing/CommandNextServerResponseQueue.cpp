@@ -5,18 +5,22 @@
 
 namespace kavo {
 
+CommandNextServerResponseQueue::Queue& CommandNextServerResponseQueue::CommandQueue() {
+    return PerGame<CommandNextServerResponseQueue>()._commandQueue;
+}
+
 void CommandNextServerResponseQueue::AddCommand(const QString& id, std::shared_ptr<ICommand> command) {
-    PerGame<CommandNextServerResponseQueue>()._commandQueue[id].append(std::move(command));
+    CommandQueue()[id].append(std::move(command));
 }
 
 void CommandNextServerResponseQueue::ExecuteCommands(const QString& id) {
-    for (const auto& command : PerGame<CommandNextServerResponseQueue>()._commandQueue.take(id)) {
+    for (const auto& command : CommandQueue().take(id)) {
         Guarded(nullptr, [&] { command->Execute(); });
     }
 }
 
 void CommandNextServerResponseQueue::Clear() {
-    PerGame<CommandNextServerResponseQueue>()._commandQueue.clear();
+    CommandQueue().clear();
 }
 
 } // namespace kavo

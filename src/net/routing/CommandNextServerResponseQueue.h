@@ -22,8 +22,12 @@ public:
     static void ExecuteCommands(const QString& id);
     static void Clear();
 
+    using Queue = QHash<QString, QList<std::shared_ptr<ICommand>>>;
+    /// The commands that wait, by the id of the reply they wait for.
+    static Queue& CommandQueue();
+
 private:
-    QHash<QString, QList<std::shared_ptr<ICommand>>> _commandQueue;
+    Queue _commandQueue;
 };
 
 } // namespace kavo

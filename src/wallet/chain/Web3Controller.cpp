@@ -86,7 +86,7 @@ void Web3Controller::GetTotalClaim(const QString& account) {
 }
 
 Task<WithDrawTokenInfo> Web3Controller::GetWithdrawTokenInfo(const QString& address) {
-    return Http::Get(FormatUrl(BlockChainConfig::requestGetWithdrawInfo, Settings::Current().api, address))
+    return Http::Get(FormatUrl(BlockChainConfig::requestGetWithdrawInfo, Settings::Current().serverUrl, address))
         .Map(ReadFee);
 }
 

@@ -26,7 +26,7 @@ const QStringList& TokenNotices() {
 } // namespace
 
 QString TransactionHistorySuffixesSet::GetSuffixes(const QString& type) const {
-    for (const auto& pair : statusSuffixesPairs.customPairs) {
+    for (const SuffixesPair& pair : statusSuffixesPairs.customPairs) {
         if (EnumName(pair.key).toLower() == type.toLower()) {
             return pair.value;
         }
@@ -40,10 +40,10 @@ QString TransactionHistorySuffixesSet::GetSuffixes(int type) const {
 
 void TransactionHistoryCellView::UpdateView(const TransactionHistoryResponse& row) {
     const QString type = CleanType(row.type);
-    typeText->SetText(type);
-    statusText->SetText(EnumName(static_cast<BridgeTransactionStatus>(row.status)));
-    valueText->SetText(FormattedValueChanged(type, row.quantity));
-    lastUpdatedText->SetText(ReFormattedLastUpdated(row.createdTime));
+    fieldTexts->type->SetText(type);
+    fieldTexts->status->SetText(EnumName(static_cast<BridgeTransactionStatus>(row.status)));
+    fieldTexts->value->SetText(FormattedValueChanged(type, row.quantity));
+    fieldTexts->lastUpdated->SetText(ReFormattedLastUpdated(row.createdTime));
 }
 
 void TransactionHistoryCellView::SetIndex(qsizetype index) {
@@ -98,7 +98,7 @@ void TransactionHistoryEmptyText::Refresh() {
     }
 }
 
-KAVO_REGISTER(BridgeTransactionStatus, TransactionHistorySuffixesSet, TransactionHistoryCellViewArtSet,
+KAVO_REGISTER(BridgeTransactionStatus, TransactionHistorySuffixesSet, TransactionHistoryCellViewArtSet, FieldTexts,
               TransactionHistoryCellView, TransactionHistoryViewer, TransactionHistoryEmptyText)
 
 } // namespace kavo

@@ -11,6 +11,9 @@ namespace kavo {
 
 KAVO_ENUM(BridgeTransactionStatus, Unknown = 0, Pending = 1, Success = 2, Cancel = 3)
 
+/// One kind of movement and the sign before its amount.
+using SuffixesPair = DV::Collection::KeyValuePair<BridgeType, QString>;
+
 /// What stands before the amount of each kind of movement.
 class TransactionHistorySuffixesSet : public SceneData {
     KAVO_DATA
@@ -31,13 +34,19 @@ class TransactionHistoryCellViewArtSet : public SceneData {
     static bool IsEvent(int number) { return number % 2 == 0; }
 };
 
+/// The texts of a row.
+class FieldTexts : public SceneData {
+    KAVO_DATA
+    KAVO_REF(Label, type)
+    KAVO_REF(Label, status)
+    KAVO_REF(Label, value)
+    KAVO_REF(Label, lastUpdated)
+};
+
 /// One movement over the bridge: its kind, state, amount and time.
 class TransactionHistoryCellView : public Component {
     KAVO_COMPONENT
-    KAVO_REF(Label, typeText)
-    KAVO_REF(Label, statusText)
-    KAVO_REF(Label, valueText)
-    KAVO_REF(Label, lastUpdatedText)
+    KAVO_REF(FieldTexts, fieldTexts)
     KAVO_REF(Picture, background)
     KAVO_REF(TransactionHistorySuffixesSet, suffixesSet)
     KAVO_REF(TransactionHistoryCellViewArtSet, cellViewArtSet)

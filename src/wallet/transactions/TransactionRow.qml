@@ -5,10 +5,7 @@ import Kavo
 // One movement over the bridge.
 Item {
     TransactionHistoryCellView {
-        typeText: type
-        statusText: status
-        valueText: value
-        lastUpdatedText: time
+        fieldTexts: FieldTexts { type: typeText; status: statusText; value: valueText; lastUpdated: timeText }
         background: stripe
         suffixesSet: BankSettings.suffixes
         cellViewArtSet: BankSettings.stripes
@@ -19,9 +16,9 @@ Item {
         anchors { fill: parent; leftMargin: Look.gap; rightMargin: Look.gap }
         spacing: Look.gap
 
-        Heading { id: type; Layout.preferredWidth: 150; fontSize: Look.labelText }
-        Caption { id: time; Layout.preferredWidth: 230; fontSize: Look.captionText }
-        Heading { id: status; Layout.preferredWidth: 120; fontSize: Look.captionText; color: Look.soft }
-        Heading { id: value; Layout.fillWidth: true; align: Qt.AlignRight; fontSize: Look.labelText }
+        Heading { id: typeText; Layout.preferredWidth: 150; fontSize: Look.labelText }
+        Caption { id: timeText; Layout.preferredWidth: 230; fontSize: Look.captionText }
+        Heading { id: statusText; Layout.preferredWidth: 120; fontSize: Look.captionText; color: Look.soft }
+        Heading { id: valueText; Layout.fillWidth: true; align: Qt.AlignRight; fontSize: Look.labelText }
     }
 }
