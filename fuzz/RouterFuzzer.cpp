@@ -1,10 +1,11 @@
-// Feeds the routers whatever bytes the fuzzer makes, as if the game server had sent them, with the managers and the
-// hall listening. Any crash, sanitizer report, escaping exception or warning is a finding.
+// Feeds the routers whatever bytes the fuzzer makes, as if the game server had sent them, to a signed-in player with
+// every screen created and listening. Any crash, sanitizer report, escaping exception or warning is a finding.
 
 #include "engine/core/Game.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/GameWindow.h"
 #include "net/link/WebSocketController.h"
+#include "ui/flow/UIFrame2.h"
 #include "ui/flow/UIRequest.h"
 
 #include <QGuiApplication>
@@ -33,6 +34,17 @@ struct Run {
         qInstallMessageHandler(AbortOnWarning);
         if (!kavo::Scene::Instantiate("RootScene", kavo::Scene::Root())) {
             std::abort();
+        }
+        // A signed-in player, so that the handlers which wait for a login take part too.
+        kavo::WebSocketController::Receive(
+            R"({"id":"LOGIN_BY_PASSWORD","data":{"id":"0xabc","username":"alice","nation":"VN","pbrToken":10,)"
+            R"("vekToken":"5","energy":3,"energyCapacityLevel":1}})");
+        kavo::UIRequest{.action = kavo::UIAction::Open, .id = kavo::UIId::MainHallWindow}.SendRequest();
+        game->Step(0.02);
+        // Every screen that a frame lists is created once, as the hostile-server test does, and so listens.
+        for (const kavo::UIConfig* config : kavo::Scene::Root()->findChildren<kavo::UIConfig*>()) {
+            kavo::UIRequest{.action = kavo::UIAction::Open, .id = config->uiId}.SendRequest();
+            game->Step(0.1);
         }
         kavo::UIRequest{.action = kavo::UIAction::Open, .id = kavo::UIId::MainHallWindow}.SendRequest();
         game->Step(0.02);
