@@ -15,10 +15,12 @@ protected:
         Load("PvpBattleWindowScreen {}");
     }
 
-    void StartBattle() {
+    /// The player's team is a main hero alone, or one with two strong supports.
+    void StartBattle(bool hasSupports = false) {
+        const QString supports = R"(,{"id":211121112111,"star":6,"rarity":6},{"id":211121112111,"star":6,"rarity":6})";
         Receive(QString(R"({"id":"START_GAME","data":{"boss":{"faction":5,"healthInit":500},"players":[
-            {"id":"%1","selectedHeros":[{"id":211121112111}]},{"id":"BOT_1","selectedHeros":[{"id":111111111111}]}]}})")
-                    .arg(self)
+            {"id":"%1","selectedHeros":[{"id":211121112111}%2]},{"id":"BOT_1","selectedHeros":[{"id":111111111111}]}]}})")
+                    .arg(self, hasSupports ? supports : "")
                     .toUtf8());
     }
 
@@ -78,6 +80,16 @@ TEST_F(BattleHudTest, ARefusedPhasePlaysNoBannerAndTheStreakStartsEachBattleAfre
     EXPECT_EQ(Streak(), "");
     Round(400);
     EXPECT_EQ(Streak(), "Lost 1 in a row");
+}
+
+TEST_F(BattleHudTest, ASupportBuffHiddenAtNothingShowsAgainInABattleThatHasOne) {
+    const QQuickItem* buff = Find<MutualHeroesPlayerBattleText>().Object();
+    EXPECT_FALSE(IsActiveInHierarchy(buff));
+    StartBattle(true);
+    EXPECT_TRUE(IsActiveInHierarchy(buff));
+    EXPECT_NE(Find<MutualHeroesPlayerBattleText>().buffText->Text(), "+0%");
+    StartBattle();
+    EXPECT_FALSE(IsActiveInHierarchy(buff));
 }
 
 } // namespace

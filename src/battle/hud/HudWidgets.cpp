@@ -339,12 +339,15 @@ void BattleSubHeroAvatars::Refresh() {
     scroller->Show<HeroAvatarCellView>(cellViewTemplate, supports, &HeroAvatarCellView::UpdateView);
 }
 
-void MutualHeroesPlayerBattleText::OnEnabled() {
+void MutualHeroesPlayerBattleText::OnCreated() {
+    // It hears the next battle while it hides.
+    Listen(EventName::Server::StartGame, &MutualHeroesPlayerBattleText::Refresh);
+}
+
+void MutualHeroesPlayerBattleText::Refresh() {
     const float buff = MutualCalculator::CalculatePercentSubHeroTotal(PlayerOf(owner).selectedHeros);
     buffText->SetText(Format(textFormat, buff));
-    if (isDisableOnZeroValue && buff == 0) {
-        SetActive(Object(), false);
-    }
+    SetActive(Object(), !isDisableOnZeroValue || buff != 0);
 }
 
 void DoEventsBasedOnBattleMode::OnEnabled() {

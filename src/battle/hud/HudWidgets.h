@@ -290,7 +290,7 @@ private:
     void Refresh();
 };
 
-/// A side's support buff; hidden at 0 when so set.
+/// A side's support buff; hidden at 0 when so set, and shown again by a battle whose team has one.
 class MutualHeroesPlayerBattleText : public Component {
     KAVO_COMPONENT
     KAVO_FIELD(Owner, owner)
@@ -299,7 +299,9 @@ class MutualHeroesPlayerBattleText : public Component {
     KAVO_FIELD(bool, isDisableOnZeroValue)
 
 private:
-    void OnEnabled() override;
+    void OnCreated() override;
+    void OnEnabled() override { Refresh(); }
+    void Refresh();
 };
 
 /// Runs the actions of the mode that the result is read in.

@@ -48,11 +48,11 @@ BasePopup {
         RowLayout {
             spacing: Look.gap
 
-            Plate {
+            Picture {
+                id: rarity
+                objectName: "level"
                 Layout.preferredWidth: 64
                 Layout.preferredHeight: 64
-                radius: width / 2
-                color: Look.accent
 
                 Heading { id: level; anchors.centerIn: parent }
             }
@@ -77,7 +77,13 @@ BasePopup {
             }
         }
         ProcessBar { id: expProcess; currentValueBar: exp.fill; valueText: exp.label; durationTweenOnValueChange: Look.barSeconds }
-        ExpHeroProgressPanel { expBar: expProcess; levelText: level; addScoreText: gained }
+        ExpHeroProgressPanel {
+            heroRarityArtSet: HeroRarityArtSet { levelBackgroundArtPairs: HeroArt.byRarity("ui/rarity-tile-") }
+            backgroundLevel: rarity
+            expBar: expProcess
+            levelText: level
+            addScoreText: gained
+        }
     }
     ActiveInPvpSetter { target: pvpScores }
 

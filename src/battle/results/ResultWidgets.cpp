@@ -6,6 +6,7 @@
 #include "battle/services/StartGameServerService.h"
 #include "core/events/ScreenRequest.h"
 #include "engine/text/Format.h"
+#include "heroes/art/HeroArtSets.h"
 #include "heroes/card/HeroVisual.h"
 #include "heroes/model/ShowHeroModelRequest.h"
 #include "heroes/record/HeroResponseUtils.h"
@@ -165,6 +166,7 @@ void ExpHeroProgressPanel::Refresh() {
     }
     const int gain = EndGameServerService::GetClientData().GetSelfInfo().rewardExp;
     HeroResponseUtils::AddFakeExp(*hero, gain);
+    backgroundLevel->SetSprite(heroRarityArtSet->GetRaritySprite(hero->rarity));
     levelText->SetText(Format("{0:N0}", hero->level));
     expBar->UpdateView(HeroResponseUtils::GetRealHeroExp(*hero), hero->expToUpLevel);
     addScoreText->SetText(Format("+ {0:N0}  EXP", gain));

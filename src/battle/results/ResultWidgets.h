@@ -12,6 +12,7 @@
 namespace kavo {
 
 class FragmentItemCoreView;
+class HeroRarityArtSet;
 class HeroVisual;
 class ProcessBar;
 class PvpTicketCoreView;
@@ -136,9 +137,11 @@ private:
     void Refresh();
 };
 
-/// The main hero's level and experience, with what the battle added.
+/// The main hero's level on the colour of its rarity, and its experience, with what the battle added.
 class ExpHeroProgressPanel : public Component {
     KAVO_COMPONENT
+    KAVO_REF(HeroRarityArtSet, heroRarityArtSet)
+    KAVO_REF(Picture, backgroundLevel)
     KAVO_REF(ProcessBar, expBar)
     KAVO_REF(Label, levelText)
     KAVO_REF(Label, addScoreText)
