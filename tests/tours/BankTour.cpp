@@ -170,7 +170,10 @@ TEST_F(BankTour, ADepositArrivesByNoticeWithItsRowInTheHistory) {
     player.Type("amount", "3000000000");
     EXPECT_EQ(Find<InputField>("amount").Text(), "3,000,000,000");
     EXPECT_FALSE(player.CanTap("Deposit"));
-    player.Type("amount", "");
+    player.Tap("clear amount");
+    EXPECT_EQ(Find<InputField>("amount").Text(), "");
+    EXPECT_EQ(player.Reads("amount status"), "Please enter the value");
+    EXPECT_FALSE(player.CanTap("clear amount"));
     player.Tap("key 5");
     player.Tap("key 000");
     player.Tap("key 0");

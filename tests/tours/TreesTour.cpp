@@ -24,8 +24,11 @@ TEST_F(TreesTour, TheFarmShowsEachTree) {
     player.Tap("tree #103");
     player.WaitFor("Tree #103");
     EXPECT_FALSE(player.Sees("A hero tends this tree."));
+    EXPECT_FALSE(player.Sees("Withered: restore it under Care."));
     player.Tap("tree #104");
     player.WaitFor("Tree #104");
+    player.WaitFor("Withered: restore it under Care.");
+    player.Photograph("TreeFarmWindow-withered");
     player.Tap("Care");
     player.Photograph("TreeFarmWindow-dead");
     player.Tap("More");
@@ -224,6 +227,8 @@ TEST_F(TreesTour, ThreeBoughtTreesAreRevealedOneByOne) {
     player.WaitFor("Buy trees");
     player.Wait(0.5);
     EXPECT_EQ(player.Reads("BUSD"), "1,500");
+    EXPECT_EQ(player.Reads("quantity count"), "1");
+    EXPECT_EQ(player.Reads("BUSD price"), "100");
     player.Tap("Approve");
     player.WaitFor("Approve Solix");
     player.Photograph("ApproveSolixPopup");
@@ -247,6 +252,7 @@ TEST_F(TreesTour, ThreeBoughtTreesAreRevealedOneByOne) {
     Command("trees 3");
     player.WaitFor("New trees!");
     EXPECT_EQ(player.Reads("new tree"), "Tree #108");
+    EXPECT_EQ(player.Reads("new tree element"), "Earth tree");
     EXPECT_EQ(player.Reads("reveal note"), "2 more to see");
     player.Photograph("BuyNftTreeResultPopup");
     player.Tap("Next");

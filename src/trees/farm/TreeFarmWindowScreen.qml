@@ -76,41 +76,12 @@ BaseWindow {
         }
     }
 
-    // What the player sees before owning a tree.
-    Panel {
+    // What the player sees before owning a tree, built only for a player who has none.
+    Item {
         id: firstTime
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -20 }
-        width: 640
-        height: 470
+        anchors.fill: parent
 
-        ColumnLayout {
-            anchors { fill: parent; margins: 40; topMargin: 44; bottomMargin: parent.bottomInset }
-            spacing: Look.gap
-
-            Heading { Layout.alignment: Qt.AlignHCenter; text: "Plant to earn"; fontSize: Look.titleText }
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: Look.large
-
-                Icon { size: 120; sprite: "tree/seed" }
-                Icon { size: 120; sprite: "tree/sapling" }
-                Icon { size: 140; sprite: "tree/wood" }
-            }
-            Sentence { text: "Buy a tree at the fair, plant a hero on it, and care for it to grow silver and gold fruits." }
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: Look.margin
-
-                ActionButton { text: "How it works"; Opens { screen: UIId.TreeNftInfoPopup } }
-                ActionButton {
-                    text: "Visit the fair"
-                    tone: "primary"
-
-                    GetTreeEventTime {}
-                    Opens { screen: UIId.TreeFunFair }
-                }
-            }
-        }
+        LazyObjectUser { target: "TreeFarmWelcome"; parentObject: firstTime }
     }
 
     // The selected tree.
@@ -197,6 +168,16 @@ BaseWindow {
                         DataFillImageView { coreView: selected; image: health.fill; valueMemberName: "health"; maxValueMemberName: "healthMax" }
                         DataTextView { coreView: selected; text: health.label; memberNames: ["health", "healthMax"]; format: "{0}/{1}"; textDefault: "-" }
                     }
+                }
+                Caption {
+                    id: withered
+                    objectName: "withered"
+                    Layout.fillWidth: true
+                    color: Look.loss
+                    wrap: true
+                    text: "Withered: restore it under Care."
+
+                    DataInactivateObjectView { coreView: selected; currentObject: withered; memberName: "isAlive" }
                 }
                 StatRow { id: silverRow; icon: "tree/fruit-silver"; name: "Silver fruits"; TreeFruitQuantity { coreView: selected; text: silverRow.value; memberNames: ["silver"] } }
                 StatRow { id: goldRow; icon: "tree/fruit-gold"; name: "Gold fruits"; TreeFruitQuantity { coreView: selected; text: goldRow.value; memberNames: ["gold"] } }

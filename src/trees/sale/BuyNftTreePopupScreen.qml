@@ -112,7 +112,17 @@ BasePopup {
             spacing: Look.medium
 
             Heading { text: "Trees"; fontSize: Look.labelText }
-            SliderBar { id: quantity; objectName: "quantity"; Layout.fillWidth: true; minValue: 1; maxValue: 10; wholeNumbers: true; value: 1 }
+            SliderBar {
+                id: quantity
+                objectName: "quantity"
+                Layout.fillWidth: true
+                minValue: 1
+                maxValue: 10
+                wholeNumbers: true
+
+                // Each visit to the sale starts from one tree.
+                SliderSetValueOnEnable { value: 1 }
+            }
             Heading {
                 id: count
                 objectName: "quantity count"

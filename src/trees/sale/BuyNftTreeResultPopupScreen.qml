@@ -52,5 +52,13 @@ BasePopup {
             TreeRatityRateText { coreView: cell; text: rate; textFormat: "Rate x{0}" }
         }
     }
+    Caption {
+        id: kind
+        objectName: "new tree element"
+        Layout.alignment: Qt.AlignHCenter
+        color: Look.ink
+
+        DataDetailView { coreView: tree.view; text: kind; memberName: "element"; detailSet: HeroArt.elementTexts; format: "{0} tree" }
+    }
     Sentence { id: note; objectName: "reveal note"; color: Look.soft }
 }

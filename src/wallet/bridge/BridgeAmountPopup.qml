@@ -38,8 +38,20 @@ BasePopup {
                 placeholder: "Amount"
                 contentType: ContentType.Number
                 maximumLength: 32
+                trailingRoom: clear.width - Look.gap
 
                 StringReplacerForInputField {}
+                TapButton {
+                    id: clear
+                    objectName: "clear amount"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    width: Look.touch
+                    height: Look.touch
+                    visible: field.text !== ""
+
+                    SetStringForTextInputButton { input: field; stringSet: "" }
+                    Icon { anchors.centerIn: parent; size: 32; sprite: "icon/close" }
+                }
             }
             Label {
                 id: status
