@@ -26,8 +26,10 @@ TourTest::~TourTest() {
     for (const QString& screen : _listed) {
         lines.append("listed " + screen);
     }
-    for (const QString& screen : counts ? _opened : std::set<QString>{}) {
-        lines.append("opened " + screen);
+    for (const QString& screen : _opened) {
+        if (counts) {
+            lines.append("opened " + screen);
+        }
     }
     QDir().mkpath(folder);
     const QString name = QString("%1.%2").arg(test->test_suite_name(), test->name()).replace('/', '_');
