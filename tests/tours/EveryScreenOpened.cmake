@@ -2,7 +2,7 @@
 # what it saw in RECORDS (see TourTest); a run that played only some of the tours proves nothing and is skipped.
 #   cmake -DTESTS=<the test program> -DRECORDS=<folder> -P EveryScreenOpened.cmake
 
-execute_process(COMMAND ${TESTS} --gtest_list_tests --gtest_filter=*Tour.* OUTPUT_VARIABLE listing
+execute_process(COMMAND ${TESTS} --gtest_list_tests --gtest_filter=*Tour.*-*DISABLED_* OUTPUT_VARIABLE listing
                 RESULT_VARIABLE listed COMMAND_ERROR_IS_FATAL ANY)
 
 # The listing is a suite's name ending in a dot, then its tests indented below it. A record's name has no slash.
