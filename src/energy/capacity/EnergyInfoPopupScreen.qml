@@ -28,7 +28,8 @@ NavigatorPage {
         yellowTextColor: Look.accent
         exchangeViewTemplate: Rectangle {
             Layout.fillWidth: true
-            implicitHeight: 46
+            // Six rows, one a star, fill the table.
+            implicitHeight: 54
             radius: Look.small
             color: Look.night
 

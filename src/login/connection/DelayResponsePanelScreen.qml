@@ -9,7 +9,8 @@ BaseScreen {
     Rectangle {
         id: spinner
         anchors.fill: parent
-        color: Look.shadow
+        // The popups' scrim, so that the plate reads as lying over the screen and not in it.
+        color: Look.scrim
 
         Plate {
             anchors.centerIn: parent
@@ -17,7 +18,7 @@ BaseScreen {
             height: 168
             radius: Look.large
             color: Look.deep
-            border.color: Look.frame
+            border { color: Look.frame; width: Look.outline }
 
             Icon { x: (parent.width - width) / 2; y: Look.margin; size: 80; sprite: "icon/spinner"; EndlessRotator {} }
             Row {
