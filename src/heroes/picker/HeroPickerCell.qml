@@ -21,46 +21,47 @@ TapButton {
 
         HeroToSelectSlot { selectButton: cell; selectedBackground: mark }
         HeroSelectSlotInteractableStrategySetter { heroSelectButton: cell }
-        Picture {
-            id: buffPlate
-            x: card.width - width + Look.tiny
-            y: -Look.tiny
-            width: 84
-            height: 34
-            sprite: "ui/pill"
-            borders: [24, 0, 24, 0]
-
-            SelectModeBasedActivator { activeSelectHeroModes: [SelectHeroMode.HeroTeam] }
-            HudText {
-                id: buff
-                anchors.fill: parent
-                align: Qt.AlignHCenter
-                fontSize: Look.captionText
-                color: Look.safeLight
-
-                HeroVisualMutualBuffText { coreView: card.visual; text: buff; textFormat: "+{0:P0}"; defaultString: "" }
-            }
-        }
         HeroVisualRoleText { text: role; background: plate }
         HeroVisualRoleImage { image: roleIcon; defaultSprite: "icon/shield"; backgroundMain: "icon/crown" }
-        Picture {
-            id: plate
-            x: card.width - width + Look.tiny
-            y: -Look.tiny
-            width: 124
-            height: 36
-            sprite: "ui/pill"
-            borders: [24, 0, 24, 0]
-            Node.active: false
+    }
+    // Over the card and not in it, so that they stay legible when the card dims.
+    Picture {
+        id: buffPlate
+        x: card.x + card.width - width + Look.tiny
+        y: card.y - Look.tiny
+        width: 84
+        height: 34
+        sprite: "ui/pill"
+        borders: [24, 0, 24, 0]
 
-            Icon { id: roleIcon; x: Look.tiny; anchors.verticalCenter: parent.verticalCenter; size: 28 }
-            HudText {
-                id: role
-                anchors { fill: parent; leftMargin: 32; rightMargin: Look.small }
-                align: Qt.AlignHCenter
-                fontSize: Look.captionText
-                color: Look.accent
-            }
+        SelectModeBasedActivator { coreView: card.visual; activeSelectHeroModes: [SelectHeroMode.HeroTeam] }
+        HudText {
+            id: buff
+            anchors.fill: parent
+            align: Qt.AlignHCenter
+            fontSize: Look.captionText
+            color: Look.safeLight
+
+            HeroVisualMutualBuffText { coreView: card.visual; text: buff; textFormat: "+{0:P0}"; defaultString: "" }
+        }
+    }
+    Picture {
+        id: plate
+        x: card.x + card.width - width + Look.tiny
+        y: card.y - Look.tiny
+        width: 124
+        height: 36
+        sprite: "ui/pill"
+        borders: [24, 0, 24, 0]
+        Node.active: false
+
+        Icon { id: roleIcon; x: Look.tiny; anchors.verticalCenter: parent.verticalCenter; size: 28 }
+        HudText {
+            id: role
+            anchors { fill: parent; leftMargin: 32; rightMargin: Look.small }
+            align: Qt.AlignHCenter
+            fontSize: Look.captionText
+            color: Look.accent
         }
     }
 }
