@@ -39,7 +39,7 @@ BaseWindow {
                 role: "Parent 1"
 
                 BreedingHeroEraser { eraseButton: first.eraseButton; slotIndex: 0 }
-                HeroVisualBreedingText { coreView: first.visual; text: first.note; textFormat: "Breedings used: {0}" }
+                HeroVisualBreedingText { coreView: first.visual; text: first.note; textFormat: "Breedings {0}" }
             }
             HeroPairSlot {
                 id: second
@@ -48,7 +48,7 @@ BaseWindow {
                 role: "Parent 2"
 
                 BreedingHeroEraser { eraseButton: second.eraseButton; slotIndex: 1 }
-                HeroVisualBreedingText { coreView: second.visual; text: second.note; textFormat: "Breedings used: {0}" }
+                HeroVisualBreedingText { coreView: second.visual; text: second.note; textFormat: "Breedings {0}" }
             }
             Sentence {
                 fontSize: Look.hudText

@@ -15,10 +15,10 @@ Plate {
     implicitHeight: 84
     color: Look.paper
 
-    HeroPortrait { id: portrait; x: Look.small; anchors.verticalCenter: parent.verticalCenter; size: 64 }
+    HeroPortrait { id: portrait; x: Look.small; anchors.verticalCenter: parent.verticalCenter; size: 60 }
     Heading {
         id: roleText
-        anchors { left: portrait.right; leftMargin: Look.medium; right: erase.left; top: parent.top; topMargin: Look.medium }
+        anchors { left: portrait.right; leftMargin: Look.small; right: erase.left; rightMargin: Look.small; top: parent.top; topMargin: Look.medium }
         fontSize: Look.labelText
     }
     Caption {

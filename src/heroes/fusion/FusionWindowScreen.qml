@@ -41,7 +41,7 @@ BaseWindow {
                 role: "Main"
 
                 FusionHeroSelectEraser { eraseButton: main.eraseButton; slotIndex: 0 }
-                HeroVisualStarText { coreView: main.visual; text: main.note; textFormat: "{0} stars, at its top level"; defaultString: "Gains a star" }
+                HeroVisualStarText { coreView: main.visual; text: main.note; textFormat: "{0} stars, top level"; defaultString: "Gains a star" }
                 HeroFusionInfo {
                     coreView: main.visual
                     currentStarText: nowStar
