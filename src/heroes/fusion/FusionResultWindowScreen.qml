@@ -23,7 +23,8 @@ BaseWindow {
             Layout.preferredWidth: 560
             Layout.fillHeight: true
 
-            Ribbon { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -40 } text: "A star higher!" }
+            // On the panel's top edge, clear of the title above it.
+            Ribbon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -Look.gap } text: "A star higher!" }
             RowLayout {
                 anchors.centerIn: parent
                 spacing: Look.large
