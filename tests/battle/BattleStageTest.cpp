@@ -1,3 +1,4 @@
+#include "battle/records/StartGameResponse.h"
 #include "battle/services/AttackBossServerService.h"
 #include "battle/services/StartGameServerService.h"
 #include "battle/stage/StageWidgets.h"
@@ -64,14 +65,17 @@ TEST_F(BattleStageTest, EveryRoundWithAWinnerFiresOneShotFromTheWinnersHandAndAD
     EXPECT_LT(shots[1].from.x(), 0);
 }
 
-class ShootingEffectTest : public GameTest {
+/// The projectile of a scene written here, with particles of fire and wood only.
+template <class Base>
+class ShootingFixture : public Base {
 protected:
-    void SetUp() override {
-        Load(R"(Item {
+    void LoadShooter(const QString& more = {}) {
+        Base::Load(QString(R"(Item {
             Item {
                 objectName: "projectile"
                 PathWalker { travelTime: 0.5 }
                 ShootingEffect {
+                    id: shooter
                     objectName: "shooter"
                     delayTimeReplace: 0.3
                     getHitSoundEffects: ["hit", "unheard"]
@@ -87,14 +91,21 @@ protected:
                     bezierSplineRightToLeft: BezierPath { start: "4,0"; startControl: "2,2"; endControl: "1,2"; end: "0,1" }
                 }
             }
-        })");
+            %1
+        })")
+                       .arg(more));
     }
 
-    ShootingEffect& Shooter() { return Find<ShootingEffect>("shooter"); }
-    bool IsShown(const QString& particle) { return IsActiveInHierarchy(&Find<QQuickItem>(particle)); }
+    ShootingEffect& Shooter() { return Base::template Find<ShootingEffect>("shooter"); }
+    bool IsShown(const QString& particle) { return IsActiveInHierarchy(&Base::template Find<QQuickItem>(particle)); }
     bool IsAt(QPointF place) {
-        return (WorldPosition(&Find<QQuickItem>("projectile")) - place).manhattanLength() < 0.001;
+        return (WorldPosition(&Base::template Find<QQuickItem>("projectile")) - place).manhattanLength() < 0.001;
     }
+};
+
+class ShootingEffectTest : public ShootingFixture<GameTest> {
+protected:
+    void SetUp() override { LoadShooter(); }
 };
 
 TEST_F(ShootingEffectTest, AShotFliesInItsElementBurstsOnArrivalAndGoesBackToRest) {
@@ -130,6 +141,44 @@ TEST_F(ShootingEffectTest, AnElementWithoutParticlesThrowsNothing) {
     Shooter().StartShooting(HeroElement::None, BezierDirection::LeftToRight);
     Shooter().StartShooting(HeroElement::Water, BezierDirection::LeftToRight);
     EXPECT_EQ(shots, 0);
+}
+
+using ShootingBossTest = ShootingFixture<OnlineTest>;
+
+TEST_F(ShootingBossTest, TheWinnersSideShootsInItsFirstHerosElementAndADrawShootsNothing) {
+    LogIn();
+    LoadShooter("ShootingBoss { shootingEffect: shooter }");
+    const QString self = LoggedInId();
+    // A hero's element is the faction of its third body part.
+    const auto hero = [](int element) {
+        QStringList parts(6, R"({"faction":1,"skinId":1})");
+        parts[2] = QString(R"({"faction":%1,"skinId":1})").arg(element);
+        return QString(R"([{"bodyParts":[%1]}])").arg(parts.join(','));
+    };
+    Receive(QString(R"({"id":"START_GAME","data":{"boss":{"faction":1,"healthInit":500},"players":[
+        {"id":"%1","selectedHeros":%2},{"id":"BOT_1","selectedHeros":%3}]}})")
+                .arg(self, hero(2), hero(5))
+                .toUtf8());
+    const auto round = [&](int own, int bot) {
+        Receive(QString(R"({"id":"ATTACK_BOSS","data":{"playerAttackBoss":"%1","players":[
+            {"playerId":"%2","selectedCard":%3},{"playerId":"BOT_1","selectedCard":%4}]}})")
+                    .arg(own > bot ? self : "BOT_1", self)
+                    .arg(own)
+                    .arg(bot)
+                    .toUtf8());
+        Bus::Emit(EventName::ScreenEvent::Battle::HERO_ATTACK, QString("0"));
+    };
+    round(8, 2);
+    EXPECT_TRUE(IsShown("wood shot"));
+    EXPECT_TRUE(IsAt({-4, 0}));
+    Run(1);
+    round(2, 8);
+    EXPECT_TRUE(IsShown("fire shot"));
+    EXPECT_TRUE(IsAt({4, 0}));
+    Run(1);
+    round(5, 5);
+    EXPECT_FALSE(IsShown("fire shot"));
+    EXPECT_FALSE(IsShown("wood shot"));
 }
 
 using ParticleTemplatesTest = GameTest;
