@@ -54,6 +54,9 @@ TEST_F(LoginTour, ANewcomerAcceptsTheTermsSignsInAndReachesTheHall) {
     player.Tap("Sign in");
     EXPECT_EQ(player.Reads("login error"), "Missing param: Password");
     EXPECT_THAT(box.Received("LOGIN_BY_PASSWORD"), testing::IsEmpty());
+    EXPECT_TRUE(player.Sees("The owner's password: everything is open."));
+    player.Tap("Slave");
+    player.WaitFor("A second password: play, but spend nothing.");
 
     SendLoginForm("alice", "Master", "wrong");
     player.WaitFor("Sign-in failed");

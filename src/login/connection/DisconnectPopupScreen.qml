@@ -5,11 +5,8 @@ import Kavo
 NoticePopup {
     id: popup
 
-    property bool isReplaced: false
-
     title: "Disconnected"
     icon: "icon/plug"
-    onVisibleChanged: isReplaced = false
     buttons: ActionButton {
         id: reconnect
         tone: "primary"
@@ -19,8 +16,6 @@ NoticePopup {
         ReconnectButtonText { text: reconnect.label }
     }
 
-    BusListener { eventName: "ERRORSomeOneLoginSameAddress"; onHeard: popup.isReplaced = true }
-
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
         spacing: Look.tiny
@@ -29,7 +24,9 @@ NoticePopup {
         Caption { objectName: "lost at"; color: Look.soft; NowDateTimeText { timeType: TimeType.Local; dateFormat: "HH:mm" } }
     }
     Sentence {
-        text: popup.isReplaced ? "Your account has been signed in on another device."
-                               : "The game cannot reach its server. Check your connection and try again."
+        DisconnectReasonText {
+            unreachableText: "The game cannot reach its server. Check your connection and try again."
+            replacedText: "Your account has been signed in on another device."
+        }
     }
 }

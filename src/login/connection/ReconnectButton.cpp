@@ -2,6 +2,7 @@
 
 #include "core/events/EventName.h"
 #include "net/link/WebSocketController.h"
+#include "net/routing/ErrorCase.h"
 
 namespace kavo {
 
@@ -14,7 +15,13 @@ void ReconnectButtonText::OnEnabled() {
     ListenWhileEnabled(EventName::Server::Stopped, [this] { text->SetText(failText); });
 }
 
-KAVO_REGISTER(ReconnectButton, ReconnectButtonText)
+void DisconnectReasonText::OnCreated() {
+    text->SetText(unreachableText);
+    Listen(EventName::Server::GetErrorCaseEventName(ErrorCase::SomeOneLoginSameAddress),
+           [this] { text->SetText(replacedText); });
+}
+
+KAVO_REGISTER(ReconnectButton, ReconnectButtonText, DisconnectReasonText)
 
 } // namespace kavo
 

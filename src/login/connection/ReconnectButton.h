@@ -28,4 +28,17 @@ private:
     void OnEnabled() override;
 };
 
+/// Says why the link was lost: the account was signed in on another device, or the server was out of reach. It hears
+/// the reason while hidden too, and forgets it once the player has seen it.
+class DisconnectReasonText : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Label, text)
+    KAVO_FIELD(QString, unreachableText)
+    KAVO_FIELD(QString, replacedText)
+
+private:
+    void OnCreated() override;
+    void OnDisabled() override { text->SetText(unreachableText); }
+};
+
 } // namespace kavo

@@ -30,13 +30,18 @@ BasePopup {
     RowLayout {
         spacing: Look.gap
 
-        RoleTab { id: master; text: "Master"; icon: "icon/crown"; role: AccountRole.Master }
+        RoleTab { text: "Master"; icon: "icon/crown"; role: AccountRole.Master }
         RoleTab { text: "Slave"; icon: "icon/user"; role: AccountRole.Slave }
     }
     Sentence {
         fontSize: Look.hudText
         color: Look.soft
-        text: master.selected ? "The owner's password: everything is open." : "A second password: play, but spend nothing."
+
+        AccountRoleViewModeText {
+            stringFormat: "{0}"
+            accountRoleStrings: ({ customPairs: [[AccountRole.Master, "The owner's password: everything is open."],
+                                                 [AccountRole.Slave, "A second password: play, but spend nothing."]] })
+        }
     }
     TextField {
         id: name
