@@ -8,6 +8,7 @@
 #include "login/account/LoginServerService.h"
 #include "net/services/NetworkService.h"
 #include "support/OnlineTest.h"
+#include "ui/feedback/ToastData.h"
 
 namespace kavo {
 namespace {
@@ -177,6 +178,25 @@ TEST_F(MatchingTest, TheFightButtonOpensOnlyWhileFightsAreOpenAndTheTicketsCover
         EXPECT_EQ(fight.IsInteractable(), each.canFight) << each.room.value_or(-1) << " " << each.tickets;
         EXPECT_EQ(sword.Color(), QColor(each.canFight ? "white" : "gray"));
     }
+}
+
+TEST_F(MatchingTest, OnlyALeavingPvpOpponentAndAFruitlessSearchAreToasted) {
+    LogIn();
+    QStringList toasts;
+    Bus::Subscribe(EventName::ScreenEvent::ShowToastPanel, &_owner,
+                   [&] { toasts.append(Bus::DataOr<ToastData>(EventName::ScreenEvent::ShowToastPanel).content); });
+    for (const std::optional<BattleMode> mode : {std::optional(BattleMode::PvE), std::optional<BattleMode>()}) {
+        Bus::SetData(EventName::Client::Battle::BattleMode, mode ? std::any(*mode) : std::any());
+        Receive(R"({"id":"CANCEL_GAME","data":"Your opponent left the game"})");
+    }
+    Receive(R"({"id":"CANCEL_PLAY_PVP","data":{}})");
+    EXPECT_THAT(toasts, testing::IsEmpty());
+
+    Bus::SetData(EventName::Client::Battle::BattleMode, BattleMode::PvP);
+    Receive(R"({"id":"CANCEL_GAME","data":"Your opponent left the game"})");
+    Receive(R"({"id":"CANCEL_PLAY_PVP","data":{"info":"Timeout matching player"}})");
+    EXPECT_EQ(toasts,
+              QStringList({"Your opponent has left the battle.", "No opponent was found. Try again in a moment."}));
 }
 
 TEST_F(MatchingTest, ADoubleTapAsksForOneSearch) {
