@@ -104,5 +104,18 @@ TEST_F(EmotionTest, EachSideShowsOneEmotionAtATimeBesideItselfAndOnlyStickersTur
         << "the rival's second emotion came while the first still showed";
 }
 
+TEST_F(EmotionTest, AStageWithoutAPlaceForASideIsRefusedWhenItLoads) {
+    Launch();
+    ExpectFault("a side has nowhere to show its emotions");
+    Load(R"(Item {
+        PresentEmotionConfig { id: selfSide; position: parent }
+        EmotionPresenter {
+            presentConfigs: ({ customPairs: [[Owner.Self, selfSide]] })
+            emotionTemplate: EmotionBubble {}
+            content: parent
+        }
+    })");
+}
+
 } // namespace
 } // namespace kavo
