@@ -21,6 +21,10 @@ protected:
             const auto request = Bus::DataOr<UIRequest>(EventName::UI::RequestScreen);
             if (request.action == UIAction::Close && request.id == UIId::MatchingPvpWindow) {
                 _requests.append("close");
+                // As the frames would.
+                if (_window) {
+                    SetActive(_window, false);
+                }
             } else if (request.action == UIAction::Open && request.id == UIId::ArenaNavigator) {
                 _requests.append("arena");
             }
@@ -31,15 +35,22 @@ protected:
     /// The battle found: the player first, as the server sends it, then the opponent.
     static QByteArray Found() {
         return QString(R"({"id":"START_GAME","data":{"boss":{"faction":1,"healthInit":500},"players":[
-            {"id":"%1"},
+            {"id":"%1","selectedHeros":[{"selectedIndex":1}]},
             {"id":"0x81b6bbbbbbbbbbbb95e4","heroTeamPower":1019,"selectedHeros":[{"selectedIndex":1}]}]}})")
             .arg(LoginServerService::Response().data.id)
             .toUtf8();
     }
-    static constexpr auto Ended = R"({"id":"END_GAME","error":"Opponent left"})";
+    /// The battle over before it began: the opponent left.
+    static QByteArray Ended() {
+        return QString(R"({"id":"END_GAME","data":{"player":[{"playerId":"%1"},{"playerId":"0x81b6bbbbbbbbbbbb95e4"}],
+            "skipPlayerId":"0x81b6bbbbbbbbbbbb95e4","skipGameMode":"PLAYER_DISCONNECT"}})")
+            .arg(LoginServerService::Response().data.id)
+            .toUtf8();
+    }
 
     QObject _owner;
     QStringList _requests;
+    QQuickItem* _window = nullptr;
 };
 
 TEST_F(MatchingTest, TheCounterStartsAtOnceStopsAtItsLimitAndStartsAfreshOnEachSearch) {
@@ -66,20 +77,19 @@ TEST_F(MatchingTest, TheCounterStartsAtOnceStopsAtItsLimitAndStartsAfreshOnEachS
 TEST_F(MatchingTest, TheWindowClosesOnceAfterAFoundBattleAndSoonerWhenTheGameEndsBeforeItStarts) {
     LogIn();
     Bus::SetData(EventName::Client::Battle::BattleMode, BattleMode::PvP);
-    QQuickItem* window = Load(R"(Item {
+    _window = Load(R"(Item {
         MatchPvpScreenHandler { closeRequest: UIRequest { action: UIAction.Close; uiId: UIId.MatchingPvpWindow } }
     })");
     const QStringList& requests = Requests();
     Receive(Found());
     Run(1.9);
     EXPECT_THAT(requests, testing::Not(testing::Contains("close")));
-    Receive(Ended);
-    Run(1);
+    Receive(Ended());
+    Run(1.5);
     EXPECT_EQ(requests.count("close"), 1) << "an end soon after the start closes nothing more";
 
-    SetActive(window, false);
-    SetActive(window, true);
-    Receive(Ended);
+    SetActive(_window, true);
+    Receive(Ended());
     Run(0.9);
     EXPECT_EQ(requests.count("close"), 1);
     Run(0.2);
@@ -106,6 +116,14 @@ TEST_F(MatchingTest, AnEndedOrRefusedSearchLeavesTheWindowAtOnce) {
     Receive(R"({"id":"PLAY_PVP","data":"ok"})");
     Receive(R"({"id":"CANCEL_PLAY_PVP","error":"Not searching"})");
     EXPECT_THAT(requests, testing::IsEmpty());
+
+    // It lies over the other windows: the battle found opens beneath it, and any other window takes its place.
+    UIRequest{UIAction::Switch, UIId::PvpBattleWindow}.SendRequest();
+    Step();
+    EXPECT_THAT(requests, testing::IsEmpty());
+    UIRequest{UIAction::Switch, UIId::MainHallWindow}.SendRequest();
+    Step();
+    EXPECT_EQ(requests, QStringList{"close"});
 }
 
 TEST_F(MatchingTest, TheOpponentsCardIsFilledOnlyInPvpAndTheCancelButtonStopsWorking) {

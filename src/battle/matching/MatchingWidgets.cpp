@@ -178,6 +178,13 @@ void MatchPvpScreenHandler::OnEnabled() {
             Leave();
         }
     });
+    ListenWhileEnabled(EventName::UI::RequestScreen, [this] {
+        const auto request = Bus::DataOr<UIRequest>(EventName::UI::RequestScreen);
+        if (request.action == UIAction::Switch && request.id != battleWindow && request.id != closeRequest->uiId) {
+            // Once the frames have dealt with the switch.
+            After(0, &MatchPvpScreenHandler::Close);
+        }
+    });
 }
 
 void MatchPvpScreenHandler::Leave() {

@@ -87,6 +87,9 @@ class MatchPvpScreenHandler : public Component {
     KAVO_REF(UIRequestAsset, closeRequest)
     /// After a search that ended without a battle.
     KAVO_LIST(UIRequestAsset, leaveRequests)
+    /// The window lies over the others, so it goes itself when another takes the screen; all but the battle found,
+    /// which opens beneath it.
+    KAVO_FIELD(UIId, battleWindow, UIId::PvpBattleWindow)
 
 private:
     void OnEnabled() override;
