@@ -12,7 +12,7 @@ protected:
         LogIn();
         self = LoggedInId();
         StartBattle();
-        Load("PvpBattleWindowScreen {}");
+        window = Load("PvpBattleWindowScreen {}");
     }
 
     /// The player's team is a main hero alone, or one with two strong supports.
@@ -40,6 +40,7 @@ protected:
     QString Streak() { return Find<LoseStreakCountText>().text->Text(); }
 
     QString self;
+    QQuickItem* window = nullptr;
 };
 
 TEST_F(BattleHudTest, ARefusedHitShowsNothingAndLeavesTheBossBarAlone) {
@@ -62,7 +63,7 @@ TEST_F(BattleHudTest, ARefusedHitShowsNothingAndLeavesTheBossBarAlone) {
     EXPECT_FALSE(IsDamageUp());
 }
 
-TEST_F(BattleHudTest, ARefusedPhasePlaysNoBannerAndTheStreakStartsEachBattleAfresh) {
+TEST_F(BattleHudTest, ARefusedPhasePlaysNoBannerAndTheNextBattleStartsWithoutTheLastOnesPhaseOrStreak) {
     const auto& phase = Find<BattleTimeLineFieldTextsViewer>();
     Receive(R"({"id":"START_PHASE","data":{"phaseIndex":2,"damagePercent":1.5}})");
     Run(0.5);
@@ -76,8 +77,13 @@ TEST_F(BattleHudTest, ARefusedPhasePlaysNoBannerAndTheStreakStartsEachBattleAfre
     Round(400);
     Round(300);
     EXPECT_EQ(Streak(), "Lost 2 in a row");
+    // The window is closed after a battle and opened again for the next, as that battle starts.
+    SetActive(window, false);
+    SetActive(window, true);
     StartBattle();
     EXPECT_EQ(Streak(), "");
+    EXPECT_EQ(phase.phraseText->Text(), "") << "the last battle's phase is not this one's";
+    EXPECT_EQ(phase.turnText->Text(), "Turn 0");
     Round(400);
     EXPECT_EQ(Streak(), "Lost 1 in a row");
 }

@@ -105,30 +105,36 @@ void BattleTimeLineFieldTextsViewer::OnCreated() {
     }
     Listen(EventName::Server::StartGame, [this] {
         _clientTurn = 0;
-        Show();
+        ShowTurn();
     });
     Listen(EventName::Server::StartPhase, [this] {
         if (!StartPhaseServerService::Response().IsError()) {
             _clientPhase = StartPhaseServerService::Response().data.phaseIndex;
-            Show();
+            ShowPhase();
         }
     });
     Listen(EventName::Server::StartRound, [this] {
         ++_clientTurn;
-        Show();
+        ShowTurn();
     });
 }
 
 void BattleTimeLineFieldTextsViewer::OnEnabled() {
-    Show();
+    // The screen opens at a battle's start, before its first phase: the last battle's phase is not this one's.
+    phraseText->SetText({});
+    turnText->SetText({});
 }
 
-void BattleTimeLineFieldTextsViewer::Show() {
-    const auto shown = [this](const QString& prefix, int number) {
-        return number == unreasonableValue ? QString() : prefix + QString::number(number);
-    };
-    phraseText->SetText(shown(prefixFormatPhaseText, _clientPhase));
-    turnText->SetText(shown(prefixFormatTurnText, _clientTurn));
+QString BattleTimeLineFieldTextsViewer::Shown(const QString& prefix, int number) const {
+    return number == unreasonableValue ? QString() : prefix + QString::number(number);
+}
+
+void BattleTimeLineFieldTextsViewer::ShowPhase() {
+    phraseText->SetText(Shown(prefixFormatPhaseText, _clientPhase));
+}
+
+void BattleTimeLineFieldTextsViewer::ShowTurn() {
+    turnText->SetText(Shown(prefixFormatTurnText, _clientTurn));
 }
 
 void MotionText::Validate() {

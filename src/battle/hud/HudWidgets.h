@@ -67,7 +67,7 @@ private:
     void Refresh();
 };
 
-/// The phase and turn counters.
+/// The phase and turn counters. Each shows nothing from the screen's opening until its own news comes.
 class BattleTimeLineFieldTextsViewer : public Component {
     KAVO_COMPONENT
     KAVO_REF(Label, phraseText)
@@ -79,7 +79,9 @@ class BattleTimeLineFieldTextsViewer : public Component {
 private:
     void OnCreated() override;
     void OnEnabled() override;
-    void Show();
+    void ShowPhase();
+    void ShowTurn();
+    QString Shown(const QString& prefix, int number) const;
 
     int _clientPhase = -1;
     int _clientTurn = -1;
