@@ -20,6 +20,18 @@ QtObject {
         chestIn: HoverButtonSetting { scale: 1.05; up: 14; duration: 0.18 }
         chestOut: HoverButtonSetting { duration: 0.25; ease: Easing.OutBack }
     }
+    // A navigator's open tab leans out toward its page.
+    readonly property TabTweenSetting tabNormal: TabTweenSetting {
+        textColor: Look.light
+        duration: Look.releaseMs / 1000
+        ease: Easing.OutBack
+    }
+    readonly property TabTweenSetting tabSelected: TabTweenSetting {
+        textColor: Look.ink
+        position: Qt.point(Look.medium, 0)
+        duration: Look.releaseMs / 1000
+        ease: Easing.OutBack
+    }
     readonly property FadeConfig fade: FadeConfig {
         normal: FadeSetting { duration: 0.35 }
         invincible: FadeSetting { visible: 0; duration: 0.01 }

@@ -1,12 +1,36 @@
 import QtQuick
 import Kavo
 
-// A tab of a navigator: it switches to its screen, and is selected while that is open.
-TabButton {
+// A tab of a navigator: it switches to its screen, and stands out toward the page while that is open.
+Item {
+    id: tab
+
+    property alias text: button.text
+    property alias icon: button.icon
     property alias screen: switches.screen
 
-    selected: eventor.isSelecting
+    implicitWidth: button.implicitWidth
+    implicitHeight: button.implicitHeight
 
-    Switches { id: switches }
-    SelectedUIEventor { id: eventor; target: switches.screen }
+    TabButton {
+        id: button
+        width: tab.width
+        height: tab.height
+        selected: eventor.isSelecting
+
+        Switches { id: switches }
+        SelectedUIEventor {
+            id: eventor
+            target: switches.screen
+            onSelected: motion.showSelect()
+            onNormal: motion.showNormal()
+        }
+        TabAnimation {
+            id: motion
+            text: button.label
+            normalConfig: Effects.tabNormal
+            hoverConfig: Effects.tabNormal
+            selectConfig: Effects.tabSelected
+        }
+    }
 }
