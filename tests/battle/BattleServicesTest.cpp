@@ -37,12 +37,11 @@ protected:
         Bus::UnsubscribeAll(&_owner);
     }
 
-    /// Collects the screens that requests are sent for.
-    QList<UIId> Requested() {
-        QList<UIId> ids;
+    /// The screens asked for from now on, filled in as the requests go out.
+    const QList<UIId>& Requested() {
         Bus::Subscribe(EventName::UI::RequestScreen, &_owner,
-                       [&] { ids.append(Bus::DataOr<UIRequest>(EventName::UI::RequestScreen).id); });
-        return ids;
+                       [this] { _requested.append(Bus::DataOr<UIRequest>(EventName::UI::RequestScreen).id); });
+        return _requested;
     }
 
     void ExpectBalancesOf(const QString& name) {
