@@ -140,7 +140,8 @@ BaseWindow {
             }
             ColumnLayout {
                 objectName: "stats"
-                spacing: 0
+                // The rows spread out over the room that a taller screen adds.
+                spacing: Math.max(0, window.height - Look.canvasHeight) / 24
 
                 StatRow { id: intel; stat: 1 }
                 StatRow { id: growth; stat: 2 }

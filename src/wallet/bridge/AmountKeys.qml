@@ -35,7 +35,7 @@ GridLayout {
     Key { field: keys.field; digits: "7" }
     Key { field: keys.field; digits: "8" }
     Key { field: keys.field; digits: "9" }
-    Key { field: keys.field; digits: "000" }
+    Key { field: keys.field; digits: "000"; label.fontSize: Look.headingText }
     Key { field: keys.field; digits: "0" }
     ActionButton {
         objectName: "key back"
