@@ -2,9 +2,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/graphics/Picture.h"
+#include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
 
 #include <QLineF>
+#include <QQuickWindow>
 
 namespace kavo::Tweens {
 namespace {
@@ -22,6 +24,13 @@ QColor Mix(const QColor& from, const QColor& to, double progress) {
         return std::clamp(qRound(Mix((from.*get)(), (to.*get)(), progress)), 0, 255);
     };
     return {channel(&QColor::red), channel(&QColor::green), channel(&QColor::blue), channel(&QColor::alpha)};
+}
+
+/// The nearest length that is a whole number of the screen's pixels.
+qreal OnWholePixels(const QQuickItem* item, qreal length) {
+    const qreal pixelsPerLength =
+        Scene::Root()->scale() * (item->window() ? item->window()->effectiveDevicePixelRatio() : 1);
+    return pixelsPerLength > 0 ? std::round(length * pixelsPerLength) / pixelsPerLength : length;
 }
 
 template <class Target, class T, class Get, class Set>
@@ -46,6 +55,16 @@ Tween MoveX(QQuickItem* item, qreal to, double seconds) {
 
 Tween MoveY(QQuickItem* item, qreal to, double seconds) {
     return Change(item, to, seconds, &QQuickItem::y, &QQuickItem::setY);
+}
+
+Tween DriftX(QQuickItem* item, qreal to, double seconds) {
+    const auto set = [](QQuickItem* moved, qreal x) { moved->setX(OnWholePixels(moved, x)); };
+    return Change(item, to, seconds, &QQuickItem::x, set);
+}
+
+Tween DriftY(QQuickItem* item, qreal to, double seconds) {
+    const auto set = [](QQuickItem* moved, qreal y) { moved->setY(OnWholePixels(moved, y)); };
+    return Change(item, to, seconds, &QQuickItem::y, set);
 }
 
 Tween MoveInWorld(QQuickItem* item, QPointF to, double seconds) {

@@ -21,6 +21,11 @@ Tween Move(QQuickItem* item, QPointF to, double seconds);
 Tween MoveX(QQuickItem* item, qreal to, double seconds);
 Tween MoveY(QQuickItem* item, qreal to, double seconds);
 
+/// The same for slow ambient motion: the item steps from one whole pixel of the screen to the next, so that it is
+/// drawn again only when the step shows.
+Tween DriftX(QQuickItem* item, qreal to, double seconds);
+Tween DriftY(QQuickItem* item, qreal to, double seconds);
+
 /// World positions are in units, with y upward.
 Tween MoveInWorld(QQuickItem* item, QPointF to, double seconds);
 Tween MoveInWorldX(QQuickItem* item, qreal to, double seconds);

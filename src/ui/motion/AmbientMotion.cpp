@@ -33,7 +33,7 @@ void FloatingObject::OnDisabled() {
 }
 
 void FloatingObject::FloatBy(qreal pixels) {
-    _tween = Tweens::MoveY(Object(), _startY + pixels, durationFloating).SetEase(easeFloating);
+    _tween = Tweens::DriftY(Object(), _startY + pixels, durationFloating).SetEase(easeFloating);
     _tween.OnComplete(this, [this, pixels] { FloatBy(-pixels); });
 }
 
@@ -61,7 +61,7 @@ void MoveToPositionXMotion::StartPass(int /*secondsOfDay*/) {
     const bool rightward = _direction == DirectionType::LeftToRight;
     const qreal from = (rightward ? leftPoint : rightPoint) * Camera::PixelsPerUnit;
     const qreal to = (rightward ? rightPoint : leftPoint) * Camera::PixelsPerUnit;
-    _pass = Tweens::MoveX(objectImage, to, duration).SetEase(Ease::Linear).OnComplete(this, [this, from] {
+    _pass = Tweens::DriftX(objectImage, to, duration).SetEase(Ease::Linear).OnComplete(this, [this, from] {
         _isUpdated = !isRepeat;
         objectImage->setX(from);
     });

@@ -34,6 +34,19 @@ TEST_F(Motions, ATweenLoopsAsAskedAndCompletesOnce) {
     }
 }
 
+TEST_F(Motions, ADriftStepsByWholePixelsAndEndsOnItsTarget) {
+    QQuickItem* item = Load("Item { y: 10 }");
+    Tweens::DriftY(item, 14, 1).SetEase(Ease::Linear);
+    QList<qreal> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        if (seen.isEmpty() || seen.last() != item->y()) {
+            seen.append(item->y());
+        }
+    }
+    EXPECT_EQ(seen, (QList<qreal>{10, 11, 12, 13, 14}));
+}
+
 TEST_F(Motions, AKilledOrOrphanedTweenStopsWithoutCompleting) {
     QQuickItem* killed = Load("Item {}");
     QQuickItem* destroyed = Load("Item {}");
