@@ -1,5 +1,7 @@
 #include "engine/graphics/Label.h"
 
+#include "engine/core/Game.h"
+
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,6 +18,17 @@ constexpr qreal SmallestScale = 0.7;
 constexpr qreal Unwrapped = 1e6;
 /// No screen holds more, and laying out a peer's megabytes would hang the frame.
 constexpr qsizetype LongestText = 8000;
+
+/// Whether each font family that a label asked for is installed. Asking the font database takes a millisecond, and a
+/// screen holds dozens of labels.
+struct InstalledFonts {
+    QHash<QString, bool> families;
+
+    bool Has(const QString& family) {
+        const auto known = families.constFind(family);
+        return known != families.cend() ? *known : *families.insert(family, QFontDatabase::hasFamily(family));
+    }
+};
 
 /// Stamps the text's silhouette around a circle. Stroking the glyphs instead would fail on colour emoji.
 QImage Outlined(const QImage& text, qreal radius, const QColor& color) {
@@ -66,7 +79,7 @@ bool Label::IsCutShort() const {
 
 void Label::componentComplete() {
     Graphic::componentComplete();
-    if (!_fontFamily.isEmpty() && !QFontDatabase::hasFamily(_fontFamily)) {
+    if (!_fontFamily.isEmpty() && !PerGame<InstalledFonts>().Has(_fontFamily)) {
         ReportFault(this, QString("the font %1 is not installed").arg(_fontFamily));
     }
     Measure();
