@@ -1,9 +1,9 @@
-// From the bytes of a roster to the sorted roster that the screens read, against a bare parse of the same bytes.
+// From the bytes of a roster to the sorted roster and the hero list's cells bound again, against a bare parse of the
+// same bytes.
 
-#include "engine/core/Game.h"
-#include "engine/scene/Scene.h"
+#include "PlaySession.h"
+
 #include "heroes/roster/GetHeroListServerService.h"
-#include "net/link/WebSocketController.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -51,13 +51,13 @@ void BareParse(benchmark::State& state) {
 
 void Roster(benchmark::State& state) {
     const QByteArray frame = RosterFrame(static_cast<int>(state.range(0)));
-    kavo::Game game(kavo::GameOptions{.startTime = QDateTime::currentDateTimeUtc(), .seed = 1});
-    kavo::Scene::Instantiate("Managers", kavo::Scene::Root());
-    kavo::WebSocketController::Receive(R"({"id":"LOGIN_TESTING","data":{"id":"bench"}})");
-    game.Step(0.02);
+    kavo::PlaySession session;
+    session.Begin();
+    session.OpenHeroes();
+    // The portraits of the cells on view are drawn once, before the clock runs.
+    session.ReceiveRoster(frame);
     for (auto _ : state) {
-        kavo::WebSocketController::Receive(frame);
-        benchmark::DoNotOptimize(kavo::Roster().HeroResponses().size());
+        session.ReceiveRoster(frame);
     }
     if (kavo::Roster().HeroResponses().size() != state.range(0)) {
         state.SkipWithError("the roster lost heroes");

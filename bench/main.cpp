@@ -1,62 +1,219 @@
 // Runs the benchmarks off-screen, and ends with each figure as a ratio to its floor from the same run.
+//
+// `kavo-bench` times the roster with Google Benchmark, starts the game and an empty window as programs of their own,
+// and plays a signed-in game in a second run of itself (`kavo-bench --play`), so that no figure of one part weighs on
+// the peak memory of another.
+
+#include "Figures.h"
+#include "PlaySession.h"
 
 #include "engine/window/GameWindow.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <map>
-#include <string>
+#include <cstring>
 
+namespace kavo {
 namespace {
 
-/// Keeps every run's real time, by name, beside the usual table.
+/// Keeps every run's processor time, by name, beside the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(Figures& figures) : _figures(figures) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            _figures[run.benchmark_name()] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::map<std::string, double> times;
+private:
+    Figures& _figures;
 };
 
-struct Ratio {
-    const char* work;
-    const char* figure;
-    const char* floor;
-    double most;
-};
+constexpr int PatienceMs = 30 * 60'000;
+
+/// A program beside this one, run with the software renderer, which reports each frame that it draws.
+QProcess& Prepare(QProcess& process, const QString& program) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QUICK_BACKEND", "software");
+    environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProgram(QCoreApplication::applicationDirPath() + '/' + program);
+    return process;
+}
+
+/// Milliseconds from starting the program to its first frame; negative when none comes.
+double TimeToFirstFrame(const QString& program, qint64* peakKilobytes = nullptr) {
+    QProcess process;
+    Prepare(process, program);
+    QElapsedTimer timer;
+    timer.start();
+    process.start();
+    double milliseconds = -1;
+    while (process.canReadLine() || process.waitForReadyRead(PatienceMs)) {
+        const QByteArray line = process.readLine();
+        if (milliseconds < 0 && line.contains("Frame rendered")) {
+            milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            if (!peakKilobytes) {
+                break;
+            }
+        }
+        if (peakKilobytes && line.startsWith("VmHWM:")) {
+            *peakKilobytes = line.mid(6).trimmed().split(' ').first().toLongLong();
+            break;
+        }
+    }
+    process.kill();
+    process.waitForFinished();
+    return milliseconds;
+}
+
+void TimeStartUp(Figures& figures) {
+    constexpr int Runs = 7;
+    std::vector<double> empty;
+    std::vector<double> game;
+    qint64 emptyKilobytes = 0;
+    for (int run = 0; run < Runs; ++run) {
+        empty.push_back(TimeToFirstFrame("kavo-bench-window", &emptyKilobytes));
+        game.push_back(TimeToFirstFrame("kavo"));
+    }
+    figures["start/empty window"] = Median(empty);
+    figures["start/game"] = Median(game);
+    figures["memory/empty window"] = static_cast<double>(emptyKilobytes);
+    std::printf("Start to the first frame: %.0f ms, against %.0f ms for an empty window\n", figures["start/game"],
+                figures["start/empty window"]);
+}
+
+/// Plays the game in runs of their own and keeps the median of each figure that they print, since a busy machine
+/// spoils a single run now and then.
+void Play(Figures& figures, QString& slowestScreen) {
+    constexpr int Runs = 3;
+    std::map<std::string, std::vector<double>> runs;
+    std::vector<std::pair<double, QString>> slowest;
+    for (int run = 0; run < Runs; ++run) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), {"--play"});
+        QString screen;
+        const size_t openings = runs["opening/slowest"].size();
+        while (process.canReadLine() || process.waitForReadyRead(PatienceMs)) {
+            const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            std::printf("%s\n", qPrintable(line));
+            const qsizetype space = line.lastIndexOf(' ');
+            if (line.startsWith("figure ")) {
+                runs[line.mid(7, space - 7).toStdString()].push_back(line.mid(space + 1).toDouble());
+            } else if (line.startsWith("slowest screen ")) {
+                screen = line.mid(15);
+            }
+        }
+        process.waitForFinished(PatienceMs);
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            std::printf("The game was not played to the end; its figures are missing or partial\n");
+        }
+        if (runs["opening/slowest"].size() > openings) {
+            slowest.emplace_back(runs["opening/slowest"].back(), screen);
+        }
+    }
+    for (const auto& [name, values] : runs) {
+        figures[name] = Median(values);
+    }
+    if (!slowest.empty()) {
+        std::ranges::sort(slowest);
+        slowestScreen = slowest[slowest.size() / 2].second;
+    }
+}
+
+qint64 ProcessKilobytes(const char* field) {
+    QFile status("/proc/self/status");
+    status.open(QFile::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ').first().toLongLong();
+        }
+    }
+    return 0;
+}
+
+void Print(const char* name, double value) {
+    std::printf("figure %s %.4f\n", name, value);
+    std::fflush(stdout);
+}
+
+void PrintFrames(const char* scene, const std::vector<FrameCost>& frames) {
+    std::vector<double> whole;
+    std::vector<double> work;
+    for (const FrameCost& frame : frames) {
+        whole.push_back(frame.whole);
+        work.push_back(frame.work);
+    }
+    Print(qPrintable(QString("frame/%1/p99").arg(scene)), Percentile(whole, 0.99));
+    Print(qPrintable(QString("frame/%1/work median").arg(scene)), Median(work));
+    Print(qPrintable(QString("frame/%1/count").arg(scene)), static_cast<double>(frames.size()));
+}
+
+int PlayOnly() {
+    PlaySession session;
+    session.Begin();
+    constexpr int Repaints = 41;
+    Print("repaint", session.RepaintStillHall(Repaints));
+    PrintFrames("hall", session.WatchHall(10));
+
+    const SlowestOpening slowest = session.OpenEveryScreen();
+    std::printf("slowest screen %s\n", qPrintable(EnumName(slowest.screen)));
+    Print("opening/slowest", slowest.milliseconds);
+    Print("memory/every screen", static_cast<double>(ProcessKilobytes("VmHWM:")));
+
+    PrintFrames("battle", session.FightBoss());
+    const auto battlesLeaveBehind = [&](const char* after) {
+        Print(qPrintable(QString("memory/%1").arg(after)), static_cast<double>(ProcessKilobytes("VmRSS:")));
+        Print(qPrintable(QString("handlers/%1").arg(after)), static_cast<double>(PlaySession::LiveHandlers()));
+    };
+    constexpr int FewBattles = 20;
+    constexpr int ManyMore = 200;
+    session.FightBosses(FewBattles - 1);
+    battlesLeaveBehind("20 battles");
+    session.FightBosses(ManyMore);
+    battlesLeaveBehind("220 battles");
+
+    constexpr int ManyHeroes = 10'000;
+    PrintFrames("flick", session.FlickThroughHeroes(ManyHeroes));
+    return 0;
+}
 
 } // namespace
+} // namespace kavo
 
 int main(int argc, char** argv) {
+    const bool playOnly = argc > 1 && std::strcmp(argv[1], "--play") == 0;
     const QTemporaryDir home;
     kavo::GameWindow::PrepareHeadlessProcess(home.path());
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("kavo-bench");
+    if (playOnly) {
+        return kavo::PlayOnly();
+    }
 
+    kavo::Figures figures;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    kavo::RatioReporter reporter(figures);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const Ratio ratios[] = {
-        {"A roster of 1,000 heroes, to a bare parse", "roster/1000", "bare parse/1000", 5},
-        {"A roster of 10,000 heroes, to one of 1,000", "roster/10000", "roster/1000", 12},
-    };
-    std::printf("\n%-48s %8s %8s\n", "Work", "Ratio", "At most");
-    for (const Ratio& ratio : ratios) {
-        const auto figure = reporter.times.find(ratio.figure);
-        const auto floor = reporter.times.find(ratio.floor);
-        if (figure != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
-            std::printf("%-48s %8.2f %8.2f\n", ratio.work, figure->second / floor->second, ratio.most);
-        }
-    }
+    kavo::TimeStartUp(figures);
+    QString slowestScreen;
+    kavo::Play(figures, slowestScreen);
+    kavo::PrintRatios(figures, slowestScreen);
     return 0;
 }

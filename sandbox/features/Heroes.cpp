@@ -72,6 +72,21 @@ void SellHero(const Order& order) {
     order.world.Push(account.address, "HERO_HAS_CHANGED", "");
 }
 
+/// Many heroes at once, for trying long lists.
+void GiveHeroes(const Order& order) {
+    Account& account = order.Player();
+    Dice& dice = order.world.dice;
+    const int count = order.Amount(0);
+    Require(count > 0, "give at least one hero");
+    for (int made = 0; made < count; ++made) {
+        const int star = dice.Between(1, rules::TopStar);
+        account.AddHero(Hero::Random(dice, dice.Between(1, rules::Elements), star, dice.Between(1, 6),
+                                     dice.Between(rules::LevelCap(star - 1) + 1, rules::LevelCap(star))),
+                        dice);
+    }
+    order.world.Push(account.address, "HERO_HAS_CHANGED", "");
+}
+
 } // namespace
 
 void AddHeroes(Routes& routes) {
@@ -80,6 +95,7 @@ void AddHeroes(Routes& routes) {
                             {"CALCULATE_HERO_TEAM_POWER", CalculatePower},
                             {"RESTORE_HERO_LEVEL", RestoreLevel}});
     routes.console.append({"sell [HERO]", "take a hero away; by default the main hero of PvP", SellHero});
+    routes.console.append({"heroes COUNT", "give the player that many more heroes, for a long list", GiveHeroes});
 }
 
 } // namespace kavo::sandbox

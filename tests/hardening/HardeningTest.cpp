@@ -11,14 +11,6 @@ qint64 HardeningTest::Setting(const char* name, qint64 fallback) {
     return isNumber ? value : fallback;
 }
 
-QList<UIId> HardeningTest::EveryScreen() {
-    QList<UIId> screens;
-    for (const UIConfig* config : Scene::Root()->findChildren<UIConfig*>()) {
-        screens.append(config->uiId);
-    }
-    return screens;
-}
-
 void HardeningTest::OpenEveryScreen() {
     for (const UIId screen : EveryScreen()) {
         UIRequest{UIAction::Open, screen}.SendRequest();

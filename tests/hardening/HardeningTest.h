@@ -10,8 +10,6 @@ protected:
     /// `KAVO_<name>` from the environment, or the fallback; a CI run keeps the fallbacks small.
     static qint64 Setting(const char* name, qint64 fallback);
 
-    /// Every screen that a frame lists, in the frames' order.
-    QList<UIId> EveryScreen();
     /// Asks the screen flow to open each screen, as a button does, so that every one is created.
     void OpenEveryScreen();
     /// Presses back and taps the ways out until the hall or the login lies uncovered; false when neither comes.

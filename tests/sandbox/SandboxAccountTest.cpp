@@ -128,6 +128,7 @@ TEST_F(SandboxAccount, TheConsoleCausesWhatTheChainWould) {
         {"trees 3", "TREE_HAS_CHANGED"},
         {"win jackpot", "WIN_LOTTERY"},
         {"sell", "HERO_HAS_CHANGED"},
+        {"heroes 3", "HERO_HAS_CHANGED"},
         {"release", "GET_LATEST_CLIENT_RELEASE"},
         {"maintenance", "INFO"},
     };
@@ -137,7 +138,8 @@ TEST_F(SandboxAccount, TheConsoleCausesWhatTheChainWould) {
         EXPECT_EQ(alice.Take(id).value("data")["pbrToken"].toInt(account.pebran), account.pebran);
     }
     EXPECT_EQ(account.pebran, 250000 + 500 - 100000 - 4000 - 3000);
-    for (const char* line : {"", "@alice", "deposit", "deposit -1", "withdraw 999999", "fuse 1 2", "win 51"}) {
+    for (const char* line :
+         {"", "@alice", "deposit", "deposit -1", "withdraw 999999", "fuse 1 2", "win 51", "heroes 0"}) {
         EXPECT_TRUE(box.Command(line).startsWith("error")) << line;
     }
 }

@@ -37,6 +37,8 @@ protected:
 
     /// What the last request about the wait panel asked for.
     bool IsWaitPanelUp() const { return _isWaitPanelUp; }
+    /// Lets the loopback sockets carry all that was sent, so that a frame that follows reads it.
+    void WaitForQuiet();
 
     sandbox::Sandbox box;
 
@@ -50,7 +52,6 @@ private:
     };
 
     void PrepareRun();
-    void WaitForQuiet();
     Imbalance FramesMissing() const;
     qint64 ConnectedRivals() const;
 

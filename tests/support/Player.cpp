@@ -206,6 +206,18 @@ void Player::Drag(QPointF from, QPointF to) {
     Step();
 }
 
+void Player::Flick(QPointF from, QPointF to) {
+    constexpr int Moves = 4;
+    _window.LayOut();
+    _window.Press(InWindow(from));
+    for (int move = 1; move <= Moves; ++move) {
+        Step();
+        _window.Move(InWindow(from + (to - from) * move / Moves));
+    }
+    _window.Release(InWindow(to));
+    Step();
+}
+
 void Player::ScrollTo(const QString& list, const QString& wanted) {
     QQuickItem& view = AwaitObject(list);
     const QRectF rect = OnCanvas(&view);

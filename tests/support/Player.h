@@ -32,6 +32,8 @@ public:
     void Slide(const QString& slider, qreal share);
     /// Drags between points of the canvas, and rests before letting go.
     void Drag(QPointF from, QPointF to);
+    /// Swipes quickly and lets go at once, so that a list runs on by itself.
+    void Flick(QPointF from, QPointF to);
     /// Drags the named list or view onward until it shows that control or text.
     void ScrollTo(const QString& list, const QString& wanted);
 

@@ -40,6 +40,11 @@ const QImage& TestWindow::Draw() {
     return _image;
 }
 
+QImage TestWindow::Repaint() {
+    LayOut();
+    return _window.grabWindow();
+}
+
 void TestWindow::Press(QPointF point) {
     _buttons = Qt::LeftButton;
     SendMouse(QEvent::MouseButtonPress, point, Qt::LeftButton);

@@ -16,6 +16,8 @@ public:
     void Resize(QSize size);
     void LayOut();
     const QImage& Draw();
+    /// Draws the whole scene afresh, as after the window was uncovered, whatever has changed since the last picture.
+    QImage Repaint();
 
     /// Points are in the window's pixels.
     void Press(QPointF point);

@@ -86,4 +86,12 @@ void TourTest::AwaitHall() {
     player.Wait(1);
 }
 
+QList<UIId> TourTest::EveryScreen() {
+    QList<UIId> screens;
+    for (const UIConfig* config : Scene::Root()->findChildren<UIConfig*>()) {
+        screens.append(config->uiId);
+    }
+    return screens;
+}
+
 } // namespace kavo

@@ -28,6 +28,8 @@ protected:
     void AwaitHall();
 
     static bool IsOpen(UIId screen) { return ActiveUIs::IsActive(screen); }
+    /// Every screen that a frame lists, in the frames' order.
+    static QList<UIId> EveryScreen();
 
     Player player{[this] { Step(); }};
 

@@ -1,0 +1,231 @@
+#include "PlaySession.h"
+
+#include "engine/widgets/RecyclingList.h"
+#include "ui/flow/UIRequest.h"
+
+#include <algorithm>
+#include <ctime>
+#include <set>
+
+namespace kavo {
+namespace {
+
+/// Counts the processor time of the whole process, so that the other programs of a busy machine weigh on no figure.
+class Stopwatch {
+public:
+    Stopwatch() : _start(Now()) {}
+
+    double Milliseconds() const { return Now() - _start; }
+
+private:
+    static double Now() {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
+    double _start;
+};
+
+} // namespace
+
+void PlaySession::Begin() {
+    SignIn();
+    player.Wait(2);
+}
+
+double PlaySession::RepaintStillHall(int times) {
+    std::vector<double> repaints;
+    for (int repaint = 0; repaint < times; ++repaint) {
+        const Stopwatch stopwatch;
+        player.Window().Repaint();
+        repaints.push_back(stopwatch.Milliseconds());
+    }
+    std::ranges::nth_element(repaints, repaints.begin() + times / 2);
+    return repaints[times / 2];
+}
+
+std::vector<FrameCost> PlaySession::WatchHall(double seconds) {
+    return Record([&] { player.Wait(seconds); });
+}
+
+SlowestOpening PlaySession::OpenEveryScreen() {
+    std::set<UIId> seen;
+    const auto noteOpen = [&] {
+        for (const UIId screen : ActiveUIs::UIs()) {
+            seen.insert(screen);
+        }
+    };
+    noteOpen();
+    SlowestOpening slowest;
+    for (const UIId screen : EveryScreen()) {
+        // Only a first opening makes the screen.
+        if (seen.contains(screen)) {
+            continue;
+        }
+        constexpr int Patience = 50;
+        const Stopwatch stopwatch;
+        UIRequest{UIAction::Open, screen}.SendRequest();
+        double milliseconds = stopwatch.Milliseconds();
+        // Until the frame that shows it has been drawn.
+        const std::vector<FrameCost> frames = Record([&] {
+            for (int frame = 0; frame == 0 || (frame < Patience && !IsOpen(screen)); ++frame) {
+                Step();
+            }
+        });
+        for (const FrameCost& frame : frames) {
+            milliseconds += frame.whole;
+        }
+        if (IsOpen(screen) && milliseconds > slowest.milliseconds) {
+            slowest = {screen, milliseconds};
+        }
+        noteOpen();
+        player.Wait(0.1);
+        UIRequest{UIAction::Close, screen}.SendRequest();
+        player.Wait(0.1);
+    }
+    Settle();
+    BackToHall();
+    return slowest;
+}
+
+std::vector<FrameCost> PlaySession::FightBoss() {
+    player.Tap("Arena");
+    player.Tap("Battle");
+    player.WaitFor("Boss battle");
+    std::vector<FrameCost> frames = Record([&] {
+        player.Tap("fight boss");
+        PlayToTheScores();
+    });
+    BackToHall();
+    return frames;
+}
+
+void PlaySession::OpenHeroes() {
+    player.Tap("Heroes");
+    player.Wait(1);
+}
+
+void PlaySession::ReceiveRoster(const QByteArray& frame) {
+    Receive(frame);
+    GameTest::Step();
+    player.Window().LayOut();
+}
+
+std::vector<FrameCost> PlaySession::FlickThroughHeroes(int heroes) {
+    Command(QString("heroes %1").arg(heroes));
+    OpenHeroes();
+    auto& list = Find<RecyclingList>("heroes");
+    const QRectF rect = list.mapRectToItem(Scene::Root(), list.boundingRect());
+    const QPointF reach(0, rect.height() / 3);
+    std::vector<FrameCost> frames = Record([&] {
+        constexpr int Flicks = 12;
+        for (int flick = 0; flick < Flicks; ++flick) {
+            player.Flick(rect.center() + reach, rect.center() - reach);
+            player.Wait(1);
+        }
+    });
+    if (list.Count() < heroes) {
+        throw std::runtime_error("the list shows fewer heroes than the player has");
+    }
+    BackToHall();
+    return frames;
+}
+
+void PlaySession::FightBosses(int battles) {
+    _frameTime = 0.1;
+    player.Tap("Arena");
+    player.Tap("Battle");
+    player.WaitFor("Boss battle");
+    for (int battle = 0; battle < battles; ++battle) {
+        Command("energy 100");
+        player.Tap(battle == 0 ? "fight boss" : "next battle");
+        PlayToTheScores();
+    }
+    BackToHall();
+    _frameTime = FrameTime;
+}
+
+qsizetype PlaySession::LiveHandlers() {
+    return Bus::LiveHandlerCount();
+}
+
+void PlaySession::Step() {
+    box.Tick();
+    WaitForQuiet();
+    // What the game's event loop does between frames, and a test's pumping does not: objects that Qt Quick let go of
+    // with deleteLater go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Stopwatch stopwatch;
+    Game::Current().Step(_frameTime);
+    if (_recording) {
+        const double work = stopwatch.Milliseconds();
+        player.Window().Draw();
+        _recording->push_back({work, stopwatch.Milliseconds()});
+    }
+}
+
+void PlaySession::PlayToTheScores() {
+    const auto until = [&](const std::function<bool()>& condition, double seconds, const char* what) {
+        if (!RunUntil(condition, seconds)) {
+            throw std::runtime_error(std::string("waited in vain for ") + what);
+        }
+    };
+    constexpr int Rounds = 10;
+    for (int round = 0; round < Rounds; ++round) {
+        until([] { return IsOpen(UIId::SelectCardPanel) || IsOpen(UIId::PvPResultStatus); }, 60, "a hand of cards");
+        if (!IsOpen(UIId::SelectCardPanel)) {
+            break;
+        }
+        // The highest card of the hand, which shrinks as the rounds go by.
+        player.Wait(0.5);
+        for (int card = 5; card >= 1; --card) {
+            if (const QString name = QString("card %1").arg(card); player.CanTap(name)) {
+                player.Tap(name);
+                break;
+            }
+        }
+        player.Tap("play card");
+        until([] { return !IsOpen(UIId::SelectCardPanel); }, 10, "the card played");
+    }
+    until([] { return IsOpen(UIId::PvPResultStatus); }, 90, "the result");
+    player.Tap("continue");
+    until([] { return IsOpen(UIId::PvpBattleRewardPopup) || IsOpen(UIId::PvpBattleResultPopup); }, 5,
+          "the reward or the scores");
+    if (IsOpen(UIId::PvpBattleRewardPopup)) {
+        player.Tap("scores");
+    }
+    until([] { return IsOpen(UIId::PvpBattleResultPopup); }, 5, "the scores");
+}
+
+void PlaySession::BackToHall() {
+    constexpr int Attempts = 20;
+    for (int attempt = 0; attempt < Attempts && !(IsOpen(UIId::MainHallWindow) && player.CanTap("settings"));
+         ++attempt) {
+        if (player.CanTap("to hall")) {
+            player.Tap("to hall");
+        } else {
+            player.PressBack();
+        }
+        player.Wait(0.6);
+    }
+    if (!IsOpen(UIId::MainHallWindow)) {
+        throw std::runtime_error("the way back to the hall is lost");
+    }
+    player.Wait(1);
+}
+
+std::vector<FrameCost> PlaySession::Record(const std::function<void()>& play) {
+    std::vector<FrameCost> frames;
+    _recording = &frames;
+    try {
+        play();
+    } catch (...) {
+        _recording = nullptr;
+        throw;
+    }
+    _recording = nullptr;
+    return frames;
+}
+
+} // namespace kavo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "support/TourTest.h"
+
+#include <vector>
+
+namespace kavo {
+
+/// What one frame cost, in milliseconds of processor time: the game's own work, and that with laying out and drawing.
+struct FrameCost {
+    double work = 0;
+    double whole = 0;
+};
+
+/// The screen that took longest to open the first time, and how many milliseconds of processor time that took.
+struct SlowestOpening {
+    UIId screen{};
+    double milliseconds = 0;
+};
+
+/// A signed-in game against the sandbox, played as the tours play it, which times the frames that it is asked to.
+/// It stands outside any test run: a fault it hears is printed, not failed.
+class PlaySession : public TourTest {
+public:
+    void Begin();
+
+    /// The median time of a picture of the whole hall, drawn afresh while nothing changes.
+    double RepaintStillHall(int times);
+    /// Frames of the hall while the player looks at it.
+    std::vector<FrameCost> WatchHall(double seconds);
+    /// Opens each screen of the frames as its button would, times until it is drawn, and closes it again.
+    SlowestOpening OpenEveryScreen();
+    /// Frames of a boss battle from the tap that starts it to its result, and back to the hall.
+    std::vector<FrameCost> FightBoss();
+    /// Gives the player that many heroes, opens their list and flicks through all of it.
+    std::vector<FrameCost> FlickThroughHeroes(int heroes);
+    /// Opens the list of the player's heroes from the hall.
+    void OpenHeroes();
+    /// Hands the routers a roster as the server sends it, and plays the frame that lays out the list's cells again.
+    void ReceiveRoster(const QByteArray& frame);
+    /// Fights that many boss battles one after another, unrecorded, and comes back to the hall.
+    void FightBosses(int battles);
+
+    static qsizetype LiveHandlers();
+
+private:
+    void TestBody() override {}
+    void Step() override;
+
+    /// Taps through a battle that has been started, until its scores show.
+    void PlayToTheScores();
+    void BackToHall();
+    std::vector<FrameCost> Record(const std::function<void()>& play);
+
+    std::vector<FrameCost>* _recording = nullptr;
+    /// Game time of a frame; longer frames play unrecorded battles sooner.
+    double _frameTime = FrameTime;
+};
+
+} // namespace kavo
