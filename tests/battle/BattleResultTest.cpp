@@ -1,5 +1,5 @@
 #include "battle/records/StartGameResponse.h"
-#include "support/OnlineTest.h"
+#include "support/TourTest.h"
 #include "ui/flow/UIRequest.h"
 
 namespace kavo {
@@ -58,6 +58,26 @@ TEST_F(BattleResultTest, OnlyAWholeResultOfATeamThatWasKnownIsShownAndHeard) {
         EXPECT_THAT(requested, testing::Not(testing::Contains(UIId::PvPResultStatus))) << hasTeam;
         EXPECT_THAT(requested, testing::Contains(UIId::MainHallWindow)) << "back where the player can go on";
     }
+}
+
+using BossRewardsTour = TourTest;
+
+TEST_F(BossRewardsTour, TheTableOfWhatAWinPaysOpensOverTheBattlePageAndFillsFromTheConfiguration) {
+    SignIn();
+    player.Tap("Arena");
+    player.Tap("Battle");
+    player.Wait(0.5);
+    ASSERT_TRUE(player.CanTap("fight boss"));
+    player.Tap("pve rewards");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.CanTap("fight boss")) << "the table lies under the page that opened it";
+    const QStringList table = player.Reads("reward table").split(' ');
+    ASSERT_EQ(table.size(), 12) << qPrintable(table.join(' '));
+    EXPECT_EQ(table[0], "1");
+    EXPECT_NE(table[1], "-");
+    player.PressBack();
+    player.Wait(0.5);
+    EXPECT_TRUE(player.CanTap("fight boss"));
 }
 
 } // namespace

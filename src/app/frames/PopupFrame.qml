@@ -11,10 +11,11 @@ ScreenLayer {
 
     // Arena
     UIConfig { uiId: UIId.ArenaNavigator; type: UIType.Panel }
-    UIConfig { uiId: UIId.PveRewardInfoPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.PvpOverviewPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.PvpSeasonPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.MyTeamPopup; type: UIType.Popup }
+    // Over the battle page, which opens it.
+    UIConfig { uiId: UIId.PveRewardInfoPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.ConfirmSkipAllPvePopup; type: UIType.Popup }
     UIConfig { uiId: UIId.SkipAllPveResultPopup; type: UIType.Popup }
 

@@ -13,7 +13,7 @@ BasePopup {
         property alias star: star.label
         property alias reward: reward.label
 
-        Layout.fillWidth: true
+        Layout.preferredWidth: 150
         spacing: Look.small
 
         Amount { id: star; Layout.alignment: Qt.AlignHCenter; icon: "icon/star"; size: Look.labelText; text: "-" }
@@ -23,8 +23,12 @@ BasePopup {
     Well {
         objectName: "reward table"
 
-        RowLayout {
-            spacing: Look.small
+        // Three stars a row, so that a reward of five figures still fits.
+        GridLayout {
+            Layout.alignment: Qt.AlignHCenter
+            columns: 3
+            rowSpacing: Look.gap
+            columnSpacing: Look.small
 
             StarReward { id: star1 }
             StarReward { id: star2 }
