@@ -70,6 +70,7 @@ template <class Base>
 class ShootingFixture : public Base {
 protected:
     void LoadShooter(const QString& more = {}) {
+        Base::Tolerate("no shot or burst of the element");
         Base::Load(QString(R"(Item {
             Item {
                 objectName: "projectile"
@@ -183,8 +184,10 @@ TEST_F(ShootingBossTest, TheWinnersSideShootsInItsFirstHerosElementAndADrawShoot
 
 using ParticleTemplatesTest = GameTest;
 
-TEST_F(ParticleTemplatesTest, TwoOfOneElementAreAFault) {
+TEST_F(ParticleTemplatesTest, TwoOfOneElementAreAFaultAndSoIsAnElementWithout) {
     ExpectFault("two particle templates of one element: Fire");
+    ExpectFault("no shot or burst of the element Metal");
+    Tolerate("no shot or burst of the element");
     Load(R"(Item {
         PathWalker {}
         ShootingEffect {

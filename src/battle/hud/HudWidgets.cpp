@@ -223,6 +223,12 @@ void ChangePhraseBattleHandler::PerformMotion() {
         {PhraseBattleData::GetFormattedDamagePercentage(phase.damagePercentage), textColor});
 }
 
+void EndRoundResultPresenter::Validate() {
+    if (cardImages.size() < 2 || cardContents.size() < 2) {
+        ReportFault(this, "the round's result needs two cards, for a draw");
+    }
+}
+
 void EndRoundResultPresenter::OnCreated() {
     SetActive(banner, false);
     Listen(EventName::Server::AttackBoss, [this] {

@@ -169,6 +169,7 @@ signals:
     void presented();
 
 private:
+    void Validate() override;
     void OnCreated() override;
     void Present();
 };

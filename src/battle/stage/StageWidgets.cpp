@@ -210,6 +210,13 @@ void ShootingEffect::OnCreated() {
     walker->SetEnabled(false);
     _particleSystemShoots = MakeParticles(particleSystemsShootTemplates);
     _particleSystemHits = MakeParticles(particleSystemGetHitTemplates);
+    // Any hero may swing, so every element needs its shot and its burst.
+    for (int element = 1; element <= 5; ++element) {
+        const auto each = static_cast<HeroElement>(element);
+        if (!_particleSystemShoots.contains(each) || !_particleSystemHits.contains(each)) {
+            ReportFault(this, "no shot or burst of the element " + EnumName(each));
+        }
+    }
 }
 
 ShootingEffect::Particles ShootingEffect::MakeParticles(const QList<QQmlComponent*>& templates) {
