@@ -34,7 +34,7 @@ std::string HardeningTest::OnScreen() {
 
 bool HardeningTest::ReachHallOrLogin() {
     constexpr int Attempts = 60;
-    const QStringList waysOut = {"close", "back", "OK", "Cancel", "Check again", "Reconnect", "Play"};
+    const QStringList waysOut = {"close", "back", "OK", "Cancel", "Check again", "Reconnect", "Sign in again", "Play"};
     player.Wait(1);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         if (IsAtHallOrLogin()) {
