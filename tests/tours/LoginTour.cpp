@@ -10,6 +10,7 @@
 #include "engine/world/Camera.h"
 #include "net/services/NetworkService.h"
 #include "support/TourTest.h"
+#include "ui/widgets/ProcessBar.h"
 
 namespace kavo {
 
@@ -165,6 +166,7 @@ TEST_F(LoginTour, ALoadingThatTheServerLeavesUnansweredOffersToSignInAgainOrToTr
     player.WaitFor("The server is taking too long to answer.", 25);
     player.Tap("Try again");
     EXPECT_TRUE(player.Sees("Loading"));
+    EXPECT_LT(Find<ProcessBar>().currentValueBar->FillAmount(), 0.1) << "the bar starts again from empty";
     AwaitHall();
     EXPECT_EQ(box.Received("LOAD_GAME_CONFIG").size(), 3) << "trying again loads everything afresh";
     EXPECT_EQ(box.Received("GET_LIST_TREE").size(), 3);
