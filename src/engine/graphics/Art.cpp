@@ -21,6 +21,9 @@ struct Library {
     QHash<Sprite, Composition> compositions;
     QHash<Sprite, QSizeF> sizes;
     QCache<Sprite, QSvgRenderer> drawings{160};
+    /// The drawings that compositions stack, rasterised at each size in pixels that one needs: the many heroes that
+    /// share a body part draw it once.
+    QCache<QString, QImage> layers{16 << 20};
 
     QSvgRenderer* Drawing(const Sprite& sprite) {
         if (!drawings.contains(sprite)) {
@@ -34,25 +37,61 @@ struct Library {
     }
 };
 
+QImage BlankImage(QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void Paint(QPainter& painter, const Sprite& sprite, const QRectF& target);
+
+/// Draws one layer of a composition from its raster at the pixels that it covers, whose edges are rounded to whole
+/// pixels so that neighbouring layers still meet.
+void PaintLayer(QPainter& painter, const Sprite& layer, const QRectF& target) {
+    auto& library = PerGame<Library>();
+    const QRectF exact = painter.worldTransform().mapRect(target);
+    const QRect covered(QPoint(qRound(exact.left()), qRound(exact.top())),
+                        QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
+    QSvgRenderer* drawing = library.Drawing(layer);
+    if (!drawing || covered.isEmpty()) {
+        return;
+    }
+    const QString key = QString("%1@%2x%3").arg(layer).arg(covered.width()).arg(covered.height());
+    const QImage* kept = library.layers.object(key);
+    QImage raster = kept ? *kept : QImage();
+    if (raster.isNull()) {
+        raster = BlankImage(covered.size());
+        QPainter layerPainter(&raster);
+        layerPainter.setRenderHint(QPainter::Antialiasing);
+        drawing->render(&layerPainter, QRectF(raster.rect()));
+        layerPainter.end();
+        library.layers.insert(key, new QImage(raster), raster.sizeInBytes());
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(covered.topLeft(), raster);
+    painter.restore();
+}
+
 void Paint(QPainter& painter, const Sprite& sprite, const QRectF& target) {
     auto& library = PerGame<Library>();
     if (const auto found = library.compositions.constFind(sprite); found != library.compositions.cend()) {
         painter.save();
         painter.translate(target.topLeft());
         painter.scale(target.width() / found->region.width(), target.height() / found->region.height());
+        const bool upright = painter.worldTransform().type() <= QTransform::TxScale;
         for (const Sprite& layer : found->layers) {
-            Paint(painter, layer, QRectF(-found->region.topLeft(), SizeOf(layer)));
+            const QRectF place(-found->region.topLeft(), SizeOf(layer));
+            if (upright && !library.compositions.contains(layer)) {
+                PaintLayer(painter, layer, place);
+            } else {
+                Paint(painter, layer, place);
+            }
         }
         painter.restore();
     } else if (QSvgRenderer* drawing = library.Drawing(sprite)) {
         drawing->render(&painter, target);
     }
-}
-
-QImage BlankImage(QSize pixels) {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
 }
 
 /// Where the three slices of one axis begin and end. Borders shrink when the length has no room for them.

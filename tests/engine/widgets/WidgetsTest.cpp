@@ -7,6 +7,7 @@
 #include "support/GameTest.h"
 #include "support/Player.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -70,6 +71,33 @@ TEST_F(Widgets, APictureIsFilledMaskedAndComposed) {
     picture.SetFillAmount(1);
     picture.SetSprite(Art::Compose("corner", {"world/sky"}, QRectF(1230, 0, 100, 100)));
     EXPECT_TRUE(covers(30, 50) && !covers(70, 50));
+}
+
+TEST_F(Widgets, AComposedDrawingLooksLikeItsLayersDrawnInPlace) {
+    const QSizeF size = Art::SizeOf("icon/bag");
+    const Sprite whole = Art::Compose("bag twice", {"icon/bag", "icon/bag"}, QRectF(QPointF(), size));
+    const Sprite half = Art::Compose("bag's left", {"icon/bag"}, QRectF(0, 0, size.width() / 2, size.height()));
+    for (const QSize pixels : {QSize(64, 64), QSize(37, 53), QSize(64, 64)}) {
+        QImage expected = Art::Render("icon/bag", pixels);
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, Art::Render("icon/bag", pixels));
+        }
+        const QImage composed = Art::Render(whole, pixels);
+        int worst = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb a = expected.pixel(x, y);
+                const QRgb b = composed.pixel(x, y);
+                worst = std::max({worst, std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LE(worst, 8) << pixels.width() << "x" << pixels.height();
+    }
+    const QImage left = Art::Render(half, QSize(32, 64));
+    const QImage bag = Art::Render("icon/bag", QSize(64, 64));
+    EXPECT_EQ(left.pixel(31, 40), bag.pixel(31, 40)) << "a region crops the layers";
 }
 
 TEST_F(Widgets, AMissingDrawingOrFontIsAFault) {
