@@ -73,6 +73,7 @@ TEST_F(BankTour, AWithdrawalIsCheckedRowByRowUntilTheServerHoldsIt) {
     player.Tap("Withdraw");
     player.WaitFor("Fee");
     EXPECT_EQ(player.Reads("fee"), "Fee 5%");
+    EXPECT_TRUE(player.Sees("100,000 to 500,000"));
     EXPECT_EQ(player.Reads("amount status"), "Please enter the value");
     player.Photograph("WithdrawPopup");
 

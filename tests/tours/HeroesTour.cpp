@@ -218,7 +218,9 @@ TEST_F(HeroesTour, ABreedingGoesFromThePickToTheNewHero) {
     SignIn();
     player.Tap("Breeding");
     player.Wait(0.5);
+    EXPECT_TRUE(player.Sees("Parents need level 8 and a breeding left."));
     player.Tap("breeding rules");
+    player.WaitFor("Both need level 8 or more.");
     player.Photograph("BreedingInfoPopup");
     player.Tap("close");
     player.Wait(0.3);
