@@ -59,7 +59,7 @@ BaseWindow {
                 role: "Support"
 
                 FusionHeroSelectEraser { eraseButton: support.eraseButton; slotIndex: 1 }
-                HeroVisualElementText { coreView: support.visual; text: support.note; nameSet: HeroArt.elementTexts; textFormat: "{0}, used up"; defaultString: "Same star and element" }
+                HeroVisualElementText { coreView: support.visual; text: support.note; nameSet: HeroArt.elementTexts; textFormat: "{0}, used up"; defaultString: "Like the main" }
             }
             Well {
                 objectName: "next star"
@@ -73,7 +73,7 @@ BaseWindow {
                     Heading { id: nextStar; fontSize: Look.labelText; color: Look.gain }
                 }
                 RowLayout {
-                    Caption { Layout.fillWidth: true; text: "Level, and its new top" }
+                    Caption { Layout.fillWidth: true; text: "Level and new top" }
                     Heading { id: nowLevel; fontSize: Look.labelText }
                     Icon { sprite: "icon/chevron-right"; size: 24 }
                     Heading { id: nextLevel; fontSize: Look.labelText; color: Look.gain }

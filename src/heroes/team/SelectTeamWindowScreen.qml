@@ -77,6 +77,7 @@ BaseWindow {
             Caption {
                 Layout.fillWidth: true
                 fontSize: Look.captionText
+                wrap: true
                 text: "Suited supports give their whole buff."
 
                 JackpotRewardText {}

@@ -35,8 +35,9 @@ TapButton {
         }
         Caption {
             id: name
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.small }
-            height: 48
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.tiny; bottomMargin: Look.small }
+            // Two lines of a long name.
+            height: 52
             wrap: true
             align: Qt.AlignHCenter
             fontSize: Look.captionText

@@ -8,8 +8,8 @@ InventoryCell {
     readonly property alias view: view
 
     component BoxName: Caption {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.small }
-        height: 48
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.tiny; bottomMargin: Look.small }
+        height: 52
         wrap: true
         align: Qt.AlignHCenter
         fontSize: Look.captionText

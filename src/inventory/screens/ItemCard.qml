@@ -17,8 +17,8 @@ InventoryCell {
             id: kindName
             // Over the layer's tinted backdrop, which would otherwise fade it.
             z: 1
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.small }
-            height: 48
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.tiny; bottomMargin: Look.small }
+            height: 52
             align: Qt.AlignHCenter
             fontSize: Look.captionText
             color: Look.ink
