@@ -2,6 +2,7 @@
 #include "heroes/fusion/FusionServices.h"
 #include "heroes/roster/GetHeroListServerService.h"
 #include "net/services/NetworkService.h"
+#include "support/HeroFrames.h"
 #include "support/OnlineTest.h"
 
 namespace kavo {
@@ -18,17 +19,11 @@ protected:
     }
 
     static QByteArray Hero(qint64 id, int star, int state) {
-        QByteArray parts;
-        const QByteArray digits = QByteArray::number(id);
-        for (int slot = 0; slot < 6; ++slot) {
-            parts += QString(R"({"id":%1,"faction":%2,"skinId":%3,"level":1},)")
-                         .arg(slot + 1)
-                         .arg(digits[2 * slot] - '0')
-                         .arg(digits[2 * slot + 1] - '0')
-                         .toUtf8();
-        }
-        parts.chop(1);
-        return QString(R"({"star":%1,"state":%2,"level":5,"bodyParts":[%3]})").arg(star).arg(state).arg(parts).toUtf8();
+        return QString(R"({"star":%1,"state":%2,"level":5,"bodyParts":%3})")
+            .arg(star)
+            .arg(state)
+            .arg(BodyPartsOf(id))
+            .toUtf8();
     }
 
     static int Pebran() { return NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::Pebran); }

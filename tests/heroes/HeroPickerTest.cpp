@@ -4,6 +4,7 @@
 #include "heroes/restore/RestoreLevels.h"
 #include "heroes/roster/GetHeroListServerService.h"
 #include "net/config/LoadGameConfigServerService.h"
+#include "support/HeroFrames.h"
 #include "support/OnlineTest.h"
 
 #include <QElapsedTimer>
@@ -17,21 +18,12 @@ protected:
 
     /// A hero whose id is `digits` read as six pairs, at the top of its star with a full bar.
     static QByteArray Hero(qint64 id, int star, int level, int exp = 100) {
-        QByteArray parts;
-        const QByteArray digits = QByteArray::number(id);
-        for (int slot = 0; slot < 6; ++slot) {
-            parts += QString(R"({"faction":%1,"skinId":%2},)")
-                         .arg(digits[2 * slot] - '0')
-                         .arg(digits[2 * slot + 1] - '0')
-                         .toUtf8();
-        }
-        parts.chop(1);
         return QString(R"({"star":%1,"level":%2,"maxLevel":%2,"exp":%3,"expToUpLevel":100,"breeding":2,"state":1,
-                          "bodyParts":[%4]})")
+                          "bodyParts":%4})")
             .arg(star)
             .arg(level)
             .arg(exp)
-            .arg(parts)
+            .arg(BodyPartsOf(id))
             .toUtf8();
     }
 
