@@ -39,6 +39,12 @@ protected:
     bool IsDamageUp() { return IsActiveInHierarchy(Find<BattleAttackBossDamageText>().Object()); }
     QString Streak() { return Find<LoseStreakCountText>().text->Text(); }
 
+    /// The pips shown on the face of the round's winning card.
+    qsizetype Pips() {
+        const QList<QQuickItem*>& copies = Find<EndRoundResultPresenter>().cardPips.first()->Copies();
+        return std::ranges::count_if(copies, [](const QQuickItem* pip) { return pip->isVisible(); });
+    }
+
     QString self;
     QQuickItem* window = nullptr;
 };
@@ -61,6 +67,23 @@ TEST_F(BattleHudTest, ARefusedHitShowsNothingAndLeavesTheBossBarAlone) {
         EXPECT_EQ(Health(), "400/500") << second;
     }
     EXPECT_FALSE(IsDamageUp());
+}
+
+TEST_F(BattleHudTest, TheWinningCardShowsAPipForEachOfItsNumberAndNeverMoreThanTheHighestCardsTen) {
+    Round(400);
+    Run(1);
+    ASSERT_TRUE(IsBannerUp());
+    EXPECT_EQ(Find<EndRoundResultPresenter>().cardNumbers.first()->Text(), "9");
+    EXPECT_EQ(Pips(), 9);
+
+    Run(3);
+    Receive(QString(R"({"id":"ATTACK_BOSS","data":{"playerAttackBoss":"BOT_1","attackDamage":100,"bossHealth":300,
+        "players":[{"playerId":"%1","selectedCard":3},{"playerId":"BOT_1","selectedCard":2000000000}]}})")
+                .arg(self)
+                .toUtf8());
+    Run(1);
+    ASSERT_TRUE(IsBannerUp());
+    EXPECT_EQ(Pips(), 10);
 }
 
 TEST_F(BattleHudTest, ARefusedPhasePlaysNoBannerAndTheNextBattleStartsWithoutTheLastOnesPhaseOrStreak) {

@@ -23,6 +23,7 @@ TapButton {
         id: battleCard
         image: card.face
         numberText: card.number
+        pips: card.pips
         artSet: BattleArt.cards
         outLine: outline
         face: lift

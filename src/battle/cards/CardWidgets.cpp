@@ -28,6 +28,9 @@ void BattleCard::SetIndex(int cardIndex) {
     if (numberText) {
         numberText->SetText(QString::number(cardIndex));
     }
+    if (pips) {
+        pips->VisualDisplay(CardIndexConfig::PipsOf(cardIndex));
+    }
     OnSelectCard();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Controls.h"
+#include "ui/widgets/VisualQuantityDisplayer.h"
 
 namespace kavo {
 
@@ -15,6 +16,10 @@ class CardIndexConfig : public SceneData {
 
     /// Empty for a number without a face.
     QString GetCardSprite(int cardIndex) const { return cardNumberSprites.value(cardIndex); }
+    /// A card shows as many pips as its number, up to the highest card's ten, whatever number a server sends.
+    static int PipsOf(int cardIndex) { return std::clamp(cardIndex, 0, MostPips); }
+
+    static constexpr int MostPips = 10;
 };
 
 /// One card offered this round. A tap picks it; the pick rises and grows until another is picked.
@@ -24,6 +29,7 @@ class BattleCard : public Component {
     KAVO_REF(CardIndexConfig, artSet)
     KAVO_REF(QQuickItem, outLine)
     KAVO_OPTIONAL_REF(Label, numberText)
+    KAVO_OPTIONAL_REF(VisualQuantityDisplayer, pips)
     /// Moves and grows; the widget that a layout places stays put.
     KAVO_REF(QQuickItem, face)
     KAVO_FIELD(qreal, scaleOnSelected, 1.05)

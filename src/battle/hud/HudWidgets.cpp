@@ -255,6 +255,9 @@ void EndRoundResultPresenter::Present() {
     for (Label* number : cardNumbers) {
         number->SetText(QString::number(card));
     }
+    for (VisualQuantityDisplayer* pips : cardPips) {
+        pips->VisualDisplay(CardIndexConfig::PipsOf(card));
+    }
     SetActive(banner, true);
     emit presented();
 }

@@ -8,6 +8,7 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/RecyclingList.h"
 #include "ui/flow/UIRequest.h"
+#include "ui/widgets/VisualQuantityDisplayer.h"
 
 namespace kavo {
 
@@ -161,6 +162,7 @@ class EndRoundResultPresenter : public Component {
     KAVO_REF(Label, statusText)
     KAVO_LIST(Picture, cardImages)
     KAVO_LIST(Label, cardNumbers)
+    KAVO_LIST(VisualQuantityDisplayer, cardPips)
     KAVO_LIST(QQuickItem, cardContents)
     KAVO_REF(QQuickItem, banner)
 

@@ -101,6 +101,7 @@ BaseScreen {
             banner: result
             cardImages: [firstCard.face, secondCard.face]
             cardNumbers: [firstCard.number, secondCard.number]
+            cardPips: [firstCard.pips, secondCard.pips]
             cardContents: [firstHolder, secondHolder]
             onPresented: {
                 firstTurn.rotateFlip(firstCard.face.sprite)
