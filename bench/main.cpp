@@ -43,9 +43,12 @@ private:
 
 constexpr int PatienceMs = 30 * 60'000;
 
-/// A program beside this one, run with the software renderer, which reports each frame that it draws.
+/// A program beside this one, run with the software renderer, which reports each frame that it draws. It keeps Qt's
+/// cache of compiled QML in this run's home, as a player's device keeps it from one start to the next.
 QProcess& Prepare(QProcess& process, const QString& program) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QML_DISABLE_DISK_CACHE");
+    environment.insert("XDG_CACHE_HOME", qEnvironmentVariable("XDG_CONFIG_HOME") + "/cache");
     environment.insert("QT_QUICK_BACKEND", "software");
     environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
     process.setProcessEnvironment(environment);
@@ -85,6 +88,9 @@ void TimeStartUp(Figures& figures) {
     std::vector<double> empty;
     std::vector<double> game;
     qint64 emptyKilobytes = 0;
+    // The first start of each compiles its QML into the cache; the figures are those of the starts that follow.
+    TimeToFirstFrame("kavo-bench-window");
+    TimeToFirstFrame("kavo");
     for (int run = 0; run < Runs; ++run) {
         empty.push_back(TimeToFirstFrame("kavo-bench-window", &emptyKilobytes));
         game.push_back(TimeToFirstFrame("kavo"));

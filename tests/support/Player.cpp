@@ -194,26 +194,22 @@ void Player::Slide(const QString& slider, qreal share) {
 }
 
 void Player::Drag(QPointF from, QPointF to) {
-    constexpr int Moves = 10;
-    _window.LayOut();
-    _window.Press(InWindow(from));
-    for (int move = 1; move <= Moves; ++move) {
-        Step();
-        _window.Move(InWindow(from + (to - from) * move / Moves));
-    }
-    Wait(0.2);
-    _window.Release(InWindow(to));
-    Step();
+    constexpr double Rest = 0.2;
+    Swipe(from, to, 10, Rest);
 }
 
 void Player::Flick(QPointF from, QPointF to) {
-    constexpr int Moves = 4;
+    Swipe(from, to, 4, 0);
+}
+
+void Player::Swipe(QPointF from, QPointF to, int moves, double rest) {
     _window.LayOut();
     _window.Press(InWindow(from));
-    for (int move = 1; move <= Moves; ++move) {
+    for (int move = 1; move <= moves; ++move) {
         Step();
-        _window.Move(InWindow(from + (to - from) * move / Moves));
+        _window.Move(InWindow(from + (to - from) * move / moves));
     }
+    Wait(rest);
     _window.Release(InWindow(to));
     Step();
 }

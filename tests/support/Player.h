@@ -63,6 +63,8 @@ private:
     static constexpr double Patience = 10;
 
     void Step();
+    /// Presses, moves there in that many frames, rests that long and lets go.
+    void Swipe(QPointF from, QPointF to, int moves, double rest);
     void WaitUntil(const std::function<bool()>& condition, double seconds, const QString& what);
     QList<PointerArea*> UsableControls(const QString& name);
     QList<PointerArea*> UsableControls();

@@ -23,7 +23,7 @@ struct Library {
     QCache<Sprite, QSvgRenderer> drawings{160};
     /// The drawings that compositions stack, rasterised at each size in pixels that one needs: the many heroes that
     /// share a body part draw it once.
-    QCache<QString, QImage> layers{16 << 20};
+    QCache<QString, QImage> layers{8 << 20};
 
     QSvgRenderer* Drawing(const Sprite& sprite) {
         if (!drawings.contains(sprite)) {
