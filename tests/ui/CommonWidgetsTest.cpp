@@ -5,6 +5,7 @@
 #include "support/Player.h"
 #include "ui/feedback/ConfirmPopup.h"
 #include "ui/feedback/ToastData.h"
+#include "ui/motion/ObjectMotion.h"
 #include "ui/widgets/PlayerAddressFormatConfig.h"
 #include "ui/widgets/ProcessBar.h"
 #include "ui/widgets/VisualQuantityDisplayer.h"
@@ -131,6 +132,49 @@ TEST_F(CommonWidgets, AmbientMotionEndsWhereItBeganHoweverOftenItIsInterrupted) 
         Run(2);
         EXPECT_EQ(cloud->position(), QPointF(10, 20));
     }
+}
+
+TEST_F(CommonWidgets, SlidesRunBetweenTheirMarkersAfterTheirDelayAndAGroupGrowsAndFadesToOneValue) {
+    Load(R"(Item {
+        Item { id: off; x: -200; y: 40 }
+        Item { id: home; x: 10; y: 10 }
+        Item { id: first; objectName: "first"; x: 10; y: 10
+            ObjectMotion { id: firstSlide; motionObject: first
+                motionConfigShow: MotionConfig { positionTransformStart: off; positionTransformTarget: home; duration: 1 }
+                motionConfigHide: MotionConfig { positionTransformStart: home; positionTransformTarget: off; duration: 1 } } }
+        Item { id: second; objectName: "second"
+            ObjectMotion { id: secondSlide; motionObject: second
+                motionConfigShow: MotionConfig { positionTransformStart: off; positionTransformTarget: home; delay: 1; duration: 1 }
+                motionConfigHide: MotionConfig { positionTransformStart: home; positionTransformTarget: off; duration: 1 } } }
+        ObjectMotionsHandler { objectMotions: [firstSlide, secondSlide] }
+        Item { id: group; objectName: "group"
+            Motion { canvasGroup: group; minScale: 1; maxScale: 0; duration: 0.5 } }
+    })");
+    auto& slides = Find<ObjectMotionsHandler>();
+    const QQuickItem* first = &Find("first");
+    const QQuickItem* second = &Find("second");
+    slides.ShowObjectMotions();
+    Run(0.5);
+    EXPECT_TRUE(first->x() > -200 && first->x() < 10) << first->x();
+    EXPECT_EQ(second->position(), QPointF(0, 0)) << "the second waits for its delay";
+    Run(2);
+    EXPECT_EQ(first->position(), QPointF(10, 10));
+    EXPECT_EQ(second->position(), QPointF(10, 10));
+    slides.HideObjectMotions();
+    Run(1.5);
+    EXPECT_EQ(first->position(), QPointF(-200, 40));
+    EXPECT_EQ(second->position(), QPointF(-200, 40));
+
+    auto& motion = Find<Motion>();
+    const QQuickItem* group = &Find("group");
+    motion.Close();
+    Run(1);
+    EXPECT_EQ(group->opacity(), 0);
+    EXPECT_EQ(group->scale(), 0);
+    motion.Open();
+    Run(1);
+    EXPECT_EQ(group->opacity(), 1);
+    EXPECT_EQ(group->scale(), 1);
 }
 
 TEST_F(CommonWidgets, ThreeToastsStackAndAFourthTakesTheOldestsPlace) {

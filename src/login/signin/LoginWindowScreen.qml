@@ -20,31 +20,66 @@ BaseScreen {
     BusListener { eventName: "ERRORYetNotAgreeTerm"; onHeard: mustAgree.show() }
     ToastData { id: mustAgree; content: "Please agree to the Terms of Use first."; toastLevel: ToastLevel.Danger }
     UIRequest { id: openForm; action: UIAction.Open; uiId: UIId.LoginFormPopup; haveAnimation: true }
+    Connections {
+        target: screen.ui
+        function onOpening() {
+            islandsArrive.show()
+            tagline.opacity = 0
+            tagline.scale = 0
+            taglineArrives.open()
+        }
+    }
 
     Item {
         anchors.centerIn: parent
 
-        MascotIsland {
-            x: -screen.width * 0.345
-            y: 110
-            size: 340
-            period: 2.6
+        // Each island slides in from its side of the sky whenever the title screen opens.
+        Item { id: offLeft; x: -screen.width * 0.5 }
+        Item { id: offRight; x: screen.width * 0.5 }
+        Item { id: home }
+        Item {
+            id: leftSlider
 
-            Mascot { x: -70; y: -4; element: "wood"; size: 200; phase: 0.3 }
-            Mascot { x: 50; y: 18; element: "fire"; size: 250 }
-        }
-        MascotIsland {
-            x: screen.width * 0.345
-            y: 100
-            size: 340
-            sprite: "world/island-b"
-            period: 3.1
+            ObjectMotion {
+                id: leftArrives
+                motionObject: leftSlider
+                motionConfigShow: MotionConfig { positionTransformStart: offLeft; positionTransformTarget: home; duration: Look.titleArriveSeconds; ease: Easing.OutBack }
+                motionConfigHide: MotionConfig { positionTransformStart: home; positionTransformTarget: offLeft; duration: Look.titleArriveSeconds; ease: Easing.InBack }
+            }
+            MascotIsland {
+                x: -screen.width * 0.345
+                y: 110
+                size: 340
+                period: 2.6
 
-            Mascot { x: 72; y: -4; element: "metal"; size: 200; facesLeft: true; phase: 0.8 }
-            Mascot { x: -50; y: 18; element: "water"; size: 250; facesLeft: true; phase: 0.55 }
+                Mascot { x: -70; y: -4; element: "wood"; size: 200; phase: 0.3 }
+                Mascot { x: 50; y: 18; element: "fire"; size: 250 }
+            }
         }
         Item {
+            id: rightSlider
+
+            ObjectMotion {
+                id: rightArrives
+                motionObject: rightSlider
+                motionConfigShow: MotionConfig { positionTransformStart: offRight; positionTransformTarget: home; duration: Look.titleArriveSeconds; ease: Easing.OutBack }
+                motionConfigHide: MotionConfig { positionTransformStart: home; positionTransformTarget: offRight; duration: Look.titleArriveSeconds; ease: Easing.InBack }
+            }
+            MascotIsland {
+                x: screen.width * 0.345
+                y: 100
+                size: 340
+                sprite: "world/island-b"
+                period: 3.1
+
+                Mascot { x: 72; y: -4; element: "metal"; size: 200; facesLeft: true; phase: 0.8 }
+                Mascot { x: -50; y: 18; element: "water"; size: 250; facesLeft: true; phase: 0.55 }
+            }
+        }
+        ObjectMotionsHandler { id: islandsArrive; objectMotions: [leftArrives, rightArrives] }
+        Item {
             FloatingObject { distanceFloating: 0.07; durationFloating: 2.2 }
+            MoveRepeatObject {}
             Item {
                 x: -300
                 y: -290
@@ -59,7 +94,17 @@ BaseScreen {
                 }
             }
         }
-        OutlinedText { x: -width / 2; y: -34; text: "Gather heroes. Topple bosses."; fontSize: Look.titleText }
+        OutlinedText {
+            id: tagline
+            x: -width / 2
+            y: -34
+            transformOrigin: Item.Center
+            text: "Gather heroes. Topple bosses."
+            fontSize: Look.titleText
+
+            // It grows into place as the islands arrive.
+            Motion { id: taglineArrives; canvasGroup: tagline; minScale: 1; maxScale: 0; duration: Look.titleArriveSeconds; easeType: Easing.OutBack }
+        }
         ActionButton {
             id: play
             x: -width / 2

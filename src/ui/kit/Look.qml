@@ -74,6 +74,7 @@ QtObject {
     readonly property real popupInSeconds: 0.22
     readonly property real popupOutSeconds: 0.14
     readonly property real screenFadeSeconds: 0.25
+    readonly property real titleArriveSeconds: 0.8
     readonly property real barSeconds: 0.4
 
     // The `z` of the scene's layers, back to front.
