@@ -49,7 +49,7 @@ TapButton {
         id: plate
         x: card.x + card.width - width + Look.tiny
         y: card.y - Look.tiny
-        width: 124
+        width: 132
         height: 36
         sprite: "ui/pill"
         borders: [24, 0, 24, 0]
