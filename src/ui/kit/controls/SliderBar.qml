@@ -17,7 +17,10 @@ Slider {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Look.small }
         tone: "accent"
         fill.fillAmount: (knob.x + slider.inset - Look.small) / width
-        opacity: slider.interactable ? 1 : 0.4
+        // Shut, it takes the grey of a shut button, and the knob alone tells the value.
+        fill.visible: slider.interactable
+        color: slider.interactable ? Look.groove : Look.disabled
+        border.color: slider.interactable ? Look.ink : Look.disabledInk
     }
     Plate {
         id: knob
