@@ -83,7 +83,7 @@ TEST_F(MysteryChestTour, TenChestsAreOpenedAtOnceAndTheirRewardsGrouped) {
     OpenShop();
     OpenChests("10 chests");
     player.Photograph("OpenMysteryChestPopup-ten", 3);
-    EXPECT_EQ(player.Reads("rewards"), "3,000 Pebran 1,100 VeKo x3 empty x6 land");
+    EXPECT_EQ(player.Reads("rewards"), "3,000 Pebran 1,100 VeKo x3 Empty x6 Land fragments");
     EXPECT_EQ(Balance("Pebran"), "5,000");
     EXPECT_EQ(Balance("VeKo"), "1,100");
     EXPECT_EQ(alice.pebran, 5000);
@@ -128,7 +128,7 @@ TEST_F(MysteryChestTour, LuckyPointsAreClaimedForALandFragmentThatCostsNoChest) 
     player.WaitFor("x1");
     player.Wait(1);
     player.Photograph("OpenMysteryChestPopup-claim", 3);
-    EXPECT_EQ(player.Reads("rewards"), "x1 land");
+    EXPECT_EQ(player.Reads("rewards"), "x1 Land fragments");
     EXPECT_FALSE(player.Sees("History"));
     EXPECT_EQ(Balance("Pebran"), "250,000");
     EXPECT_EQ(alice.inventory.fragments[LandFragment], 37);

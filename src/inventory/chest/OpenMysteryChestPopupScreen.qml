@@ -26,7 +26,7 @@ BaseScreen {
                 RewardMissBackgroundImage { backGround: miss.picture; icon: pile; simpleSprite: "item/miss"; multiSprite: "item/miss" }
                 Icon { id: pile; x: 28; y: 20; size: 72; sprite: "item/miss"; z: -1 }
                 TokenCoreViewText { text: miss.label; stringFormat: "x{0:N0}" }
-                OutlinedText { anchors.top: miss.label.bottom; width: parent.width; align: Qt.AlignHCenter; fontSize: Look.captionText; text: "empty" }
+                OutlinedText { anchors.top: miss.label.bottom; width: parent.width; align: Qt.AlignHCenter; fontSize: Look.captionText; text: "Empty" }
             }
             RewardLayer {
                 id: pebran
@@ -47,7 +47,7 @@ BaseScreen {
 
                 FragmentItemImage { image: land.picture; artSet: ItemArt.fragments }
                 TokenCoreViewText { text: land.label; stringFormat: "x{0:N0}" }
-                OutlinedText { anchors.top: land.label.bottom; width: parent.width; align: Qt.AlignHCenter; fontSize: Look.captionText; text: "land" }
+                OutlinedText { anchors.top: land.label.bottom; width: parent.width; align: Qt.AlignHCenter; fontSize: Look.captionText; text: "Land fragments" }
             }
         }
         Icon {
