@@ -101,7 +101,7 @@ NavigatorPage {
             }
             InfoRow { id: tickets; objectName: "tickets"; name: "Your tickets"; icon: "icon/pvp-ticket"; PlayerPVPTicketText { text: tickets.label } }
             InfoRow { id: gold; objectName: "gold chests"; name: "Gold chests"; icon: "chest/gold"; PlayerGoldChestText { text: gold.label } }
-            InfoRow { id: ends; objectName: "season ends"; name: "Season ends in"; icon: "icon/clock"; PvpSeasonCountdown { textCountdown: ends.label; unEnablePvpFightSeconds: 3600 } }
+            InfoRow { id: ends; objectName: "season ends"; name: "Season ends"; icon: "icon/clock"; PvpSeasonCountdown { textCountdown: ends.label; unEnablePvpFightSeconds: 3600 } }
             Item { Layout.fillHeight: true }
             ActionButton {
                 objectName: "fight player"
