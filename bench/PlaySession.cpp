@@ -216,6 +216,9 @@ void PlaySession::BackToHall() {
 }
 
 std::vector<FrameCost> PlaySession::Record(const std::function<void()>& play) {
+    // Frames that were not recorded were not drawn either: the first frame would otherwise draw all that changed since,
+    // a screen's first opening among it, which has a row of its own.
+    player.Window().Draw();
     std::vector<FrameCost> frames;
     _recording = &frames;
     try {

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace kavo {
 namespace {
@@ -169,11 +170,22 @@ void PrintFrames(const char* scene, const std::vector<FrameCost>& frames) {
     Print(qPrintable(QString("frame/%1/count").arg(scene)), static_cast<double>(frames.size()));
 }
 
-int PlayOnly() {
+/// Plays the game through and prints its figures; `only` names one scene to play alone, "battle" or "flick", for a
+/// profiler.
+int PlayOnly(const std::string& only) {
     PlaySession session;
     session.Begin();
     constexpr int Repaints = 41;
     Print("repaint", session.RepaintStillHall(Repaints));
+    constexpr int ManyHeroes = 10'000;
+    if (only == "battle") {
+        PrintFrames("battle", session.FightBoss());
+        return 0;
+    }
+    if (only == "flick") {
+        PrintFrames("flick", session.FlickThroughHeroes(ManyHeroes));
+        return 0;
+    }
     PrintFrames("hall", session.WatchHall(10));
 
     const SlowestOpening slowest = session.OpenEveryScreen();
@@ -193,7 +205,6 @@ int PlayOnly() {
     session.FightBosses(ManyMore);
     battlesLeaveBehind("220 battles");
 
-    constexpr int ManyHeroes = 10'000;
     PrintFrames("flick", session.FlickThroughHeroes(ManyHeroes));
     return 0;
 }
@@ -208,7 +219,7 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("kavo-bench");
     if (playOnly) {
-        return kavo::PlayOnly();
+        return kavo::PlayOnly(argc > 2 ? argv[2] : "");
     }
 
     kavo::Figures figures;

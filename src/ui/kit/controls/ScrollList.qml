@@ -19,6 +19,12 @@ RecyclingList {
     }
 
     Rectangle { id: background; anchors.fill: parent; radius: Look.cardRadius; color: Look.well }
+    // Square and opaque, so that the renderer skips whatever lies under the well while the cells move.
+    Rectangle {
+        anchors { fill: parent; topMargin: Look.cardRadius; bottomMargin: Look.cardRadius }
+        color: background.color
+        visible: color.a === 1
+    }
     EmptyNote { id: note; anchors.centerIn: parent; visible: list.count === 0 && text !== "" }
     Flickable {
         id: view
