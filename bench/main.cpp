@@ -7,6 +7,7 @@
 #include "Figures.h"
 #include "PlaySession.h"
 
+#include "engine/graphics/RasterStore.h"
 #include "engine/window/GameWindow.h"
 
 #include <QCoreApplication>
@@ -104,19 +105,27 @@ void TimeStartUp(Figures& figures) {
 }
 
 /// Plays the game in runs of their own and keeps the median of each figure that they print, since a busy machine
-/// spoils a single run now and then.
+/// spoils a single run now and then. A first run, whose figures are dropped, keeps its pictures in this run's cache for
+/// the runs that follow, as the game keeps them from one start to the next.
 void Play(Figures& figures, QString& slowestScreen) {
     constexpr int Runs = 3;
     std::map<std::string, std::vector<double>> runs;
     std::vector<std::pair<double, QString>> slowest;
-    for (int run = 0; run < Runs; ++run) {
+    for (int run = -1; run < Runs; ++run) {
+        const bool warming = run < 0;
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CACHE_HOME", qEnvironmentVariable("XDG_CONFIG_HOME") + "/cache");
+        process.setProcessEnvironment(environment);
         process.start(QCoreApplication::applicationFilePath(), {"--play"});
         QString screen;
         const size_t openings = runs["opening/slowest"].size();
         while (process.canReadLine() || process.waitForReadyRead(PatienceMs)) {
             const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            if (warming) {
+                continue;
+            }
             std::printf("%s\n", qPrintable(line));
             const qsizetype space = line.lastIndexOf(' ');
             if (line.startsWith("figure ")) {
@@ -171,9 +180,10 @@ void PrintFrames(const char* scene, const std::vector<FrameCost>& frames) {
 }
 
 /// Plays the game through and prints its figures; `only` names one scene to play alone, "battle" or "flick", for a
-/// profiler.
+/// profiler. Its pictures are kept in the platform's cache location, as the game keeps them.
 int PlayOnly(const std::string& only) {
     PlaySession session;
+    RasterStore::Open(RasterStore::StandardFolder());
     session.Begin();
     constexpr int Repaints = 41;
     Print("repaint", session.RepaintStillHall(Repaints));

@@ -2,6 +2,7 @@
 #include "app/TerminationWatcher.h"
 #include "engine/core/Game.h"
 #include "engine/graphics/Art.h"
+#include "engine/graphics/RasterStore.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
 
     const kavo::TerminationWatcher termination;
     kavo::Game game;
+    kavo::RasterStore::Open(kavo::RasterStore::StandardFolder());
     kavo::Settings::Apply(commandLine.settings);
     kavo::Reachability::WatchDevice();
     kavo::Application::SetBrowser(QDesktopServices::openUrl);

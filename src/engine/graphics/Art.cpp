@@ -3,6 +3,8 @@
 #include "engine/core/Game.h"
 
 #include <QCache>
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -20,6 +22,7 @@ struct Composition {
 struct Library {
     QHash<Sprite, Composition> compositions;
     QHash<Sprite, QSizeF> sizes;
+    QHash<Sprite, QByteArray> fingerprints;
     QCache<Sprite, QSvgRenderer> drawings{160};
     /// The drawings that compositions stack, rasterised at each size in pixels that one needs: the many heroes that
     /// share a body part draw it once.
@@ -137,6 +140,26 @@ QSizeF SizeOf(const Sprite& sprite) {
         library.sizes.insert(sprite, drawing ? QSizeF(drawing->defaultSize()) : QSizeF(0, 0));
     }
     return library.sizes.value(sprite);
+}
+
+QByteArray Fingerprint(const Sprite& sprite) {
+    auto& library = PerGame<Library>();
+    if (const auto found = library.compositions.constFind(sprite); found != library.compositions.cend()) {
+        QByteArray fingerprint;
+        QDataStream stream(&fingerprint, QIODevice::WriteOnly);
+        stream << found->region;
+        for (const Sprite& layer : found->layers) {
+            stream << layer << Fingerprint(layer);
+        }
+        return fingerprint;
+    }
+    if (!library.fingerprints.contains(sprite)) {
+        QFile file(":/art/" + sprite + ".svg");
+        library.fingerprints.insert(sprite, file.open(QIODevice::ReadOnly)
+                                                ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)
+                                                : QByteArray());
+    }
+    return library.fingerprints.value(sprite);
 }
 
 Sprite Compose(const QString& name, const QList<Sprite>& layers, const QRectF& region) {

@@ -16,6 +16,9 @@ bool Exists(const Sprite& sprite);
 /// The drawing's own size in design pixels; empty for an unknown sprite.
 QSizeF SizeOf(const Sprite& sprite);
 
+/// Changes whenever the sprite's drawing, or any layer of its composition, does: a key for rasters kept between runs.
+QByteArray Fingerprint(const Sprite& sprite);
+
 /// A sprite that shows `region` of several drawings stacked back to front on one canvas.
 Sprite Compose(const QString& name, const QList<Sprite>& layers, const QRectF& region);
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/Picture.h"
 
 #include "engine/core/Game.h"
+#include "engine/graphics/RasterStore.h"
 
 #include <QCache>
 #include <QDataStream>
@@ -93,7 +94,13 @@ Graphic::Raster Picture::Paint(qreal pixelRatio) const {
     if (const Raster* kept = cache.object(key)) {
         return *kept;
     }
-    Raster raster = PaintAfresh(pixelRatio);
+    // On disk, the drawing's own bytes are part of the key, so that a changed drawing is never shown stale.
+    const QByteArray storedKey = key + Art::Fingerprint(_sprite);
+    std::optional<Raster> stored = RasterStore::Find(storedKey);
+    Raster raster = stored ? *stored : PaintAfresh(pixelRatio);
+    if (!stored) {
+        RasterStore::Keep(storedKey, raster);
+    }
     cache.insert(key, new Raster(raster), raster.image.sizeInBytes());
     return raster;
 }

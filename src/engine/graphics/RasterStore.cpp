@@ -1,0 +1,163 @@
+#include "engine/graphics/RasterStore.h"
+
+#include "engine/core/Game.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cstring>
+
+namespace kavo::RasterStore {
+namespace {
+
+constexpr quint32 Magic = 0x4b565241;
+/// Raised whenever the layout of an entry, or the way pictures are drawn, changes.
+constexpr quint32 Version = 1;
+constexpr int LargestSide = 1 << 13;
+
+struct Store {
+    QString folder;
+    qint64 limit = 0;
+    qint64 used = 0;
+
+    /// Deletes the entries least recently used until a quarter of the room is free again, sparing `kept`.
+    void MakeRoom(const QString& kept = {}) {
+        QDir dir(folder);
+        QFileInfoList entries = dir.entryInfoList({"*.raster"}, QDir::Files, QDir::Time | QDir::Reversed);
+        used = 0;
+        for (const QFileInfo& entry : entries) {
+            used += entry.size();
+        }
+        for (const QFileInfo& entry : entries) {
+            if (used <= limit * 3 / 4) {
+                break;
+            }
+            if (entry.filePath() != kept && QFile::remove(entry.filePath())) {
+                used -= entry.size();
+            }
+        }
+    }
+};
+
+/// Another version of Qt may draw the same picture a little differently.
+QByteArray Digest(const QByteArray& key) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(key);
+    hash.addData(QByteArrayView(qVersion()));
+    return hash.result();
+}
+
+QString PathOf(const Store& store, const QByteArray& digest) {
+    return store.folder + '/' + QString::fromLatin1(digest.toHex()) + ".raster";
+}
+
+/// The same in every run and on every device, unlike Qt's own hashes, and quick: a word at a time.
+quint64 Checksum(const QImage& image) {
+    constexpr quint64 Prime = 0x100000001b3;
+    quint64 hash = 0xcbf29ce484222325;
+    const auto bytes = static_cast<size_t>(image.sizeInBytes());
+    const uchar* pixels = image.constBits();
+    for (size_t at = 0; at + sizeof(quint64) <= bytes; at += sizeof(quint64)) {
+        quint64 word = 0;
+        std::memcpy(&word, pixels + at, sizeof word);
+        hash = (hash ^ word) * Prime;
+    }
+    return hash ^ bytes;
+}
+
+bool Known(QImage::Format format) {
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
+}
+
+} // namespace
+
+void Open(const QString& folder, qint64 limitBytes) {
+    auto& store = PerGame<Store>();
+    store = {};
+    if (folder.isEmpty() || limitBytes <= 0 || !QDir().mkpath(folder)) {
+        return;
+    }
+    store.folder = folder;
+    store.limit = limitBytes;
+    store.MakeRoom();
+}
+
+QString StandardFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/rasters";
+}
+
+std::optional<Graphic::Raster> Find(const QByteArray& key) {
+    const auto& store = PerGame<Store>();
+    if (store.folder.isEmpty()) {
+        return std::nullopt;
+    }
+    const QByteArray digest = Digest(key);
+    QFile file(PathOf(store, digest));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0;
+    quint32 version = 0;
+    QByteArray written;
+    QRectF rect;
+    qint32 width = 0;
+    qint32 height = 0;
+    qint32 format = 0;
+    quint64 checksum = 0;
+    in >> magic >> version;
+    if (magic != Magic || version != Version) {
+        return std::nullopt;
+    }
+    in >> written >> rect >> width >> height >> format >> checksum;
+    const auto imageFormat = static_cast<QImage::Format>(format);
+    if (in.status() != QDataStream::Ok || written != digest || width <= 0 || height <= 0 || width > LargestSide ||
+        height > LargestSide || !Known(imageFormat)) {
+        return std::nullopt;
+    }
+    QImage image(width, height, imageFormat);
+    const auto bytes = static_cast<qint64>(image.sizeInBytes());
+    if (image.isNull() || file.size() - file.pos() != bytes ||
+        file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes || Checksum(image) != checksum) {
+        return std::nullopt;
+    }
+    // What is used stays longest.
+    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    return Graphic::Raster{image, rect};
+}
+
+void Keep(const QByteArray& key, const Graphic::Raster& raster) {
+    auto& store = PerGame<Store>();
+    if (store.folder.isEmpty() || raster.image.isNull() || !Known(raster.image.format()) ||
+        raster.image.width() > LargestSide || raster.image.height() > LargestSide) {
+        return;
+    }
+    const QByteArray digest = Digest(key);
+    // Written whole beside the entry and then renamed over it, so that a run cut short leaves no half entry.
+    const QString path = PathOf(store, digest);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_6_0);
+    const QImage& image = raster.image;
+    out << Magic << Version << digest << raster.rect << qint32(image.width()) << qint32(image.height())
+        << qint32(image.format()) << Checksum(image);
+    out.writeRawData(reinterpret_cast<const char*>(image.constBits()), static_cast<int>(image.sizeInBytes()));
+    const qint64 size = file.pos();
+    if (out.status() == QDataStream::Ok && file.commit()) {
+        store.used += size;
+        if (store.used > store.limit) {
+            store.MakeRoom(path);
+        }
+    }
+}
+
+} // namespace kavo::RasterStore

@@ -1,0 +1,115 @@
+#include "engine/graphics/RasterStore.h"
+#include "engine/graphics/Art.h"
+#include "support/GameTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kavo {
+namespace {
+
+class RasterStoreTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        RasterStore::Open(folder.path());
+    }
+
+    static Graphic::Raster Sample(QImage::Format format, QColor color) {
+        QImage image(40, 30, format);
+        image.fill(color);
+        image.setPixelColor(3, 4, Qt::blue);
+        return {image, QRectF(1.5, 2, 20, 15)};
+    }
+
+    QString OnlyEntry() const {
+        const QStringList entries = QDir(folder.path()).entryList({"*.raster"}, QDir::Files);
+        EXPECT_EQ(entries.size(), 1);
+        return folder.filePath(entries.value(0));
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(RasterStoreTest, AKeptRasterComesBackWholeInALaterRun) {
+    const Graphic::Raster clear = Sample(QImage::Format_ARGB32_Premultiplied, QColor(255, 0, 0, 128));
+    const Graphic::Raster opaque = Sample(QImage::Format_RGB32, Qt::green);
+    RasterStore::Keep("clear", clear);
+    RasterStore::Keep("opaque", opaque);
+
+    RasterStore::Open(folder.path());
+    for (const auto& [key, raster] : {std::pair{"clear", clear}, std::pair{"opaque", opaque}}) {
+        const std::optional<Graphic::Raster> found = RasterStore::Find(key);
+        ASSERT_TRUE(found) << key;
+        EXPECT_EQ(found->image, raster.image) << key;
+        EXPECT_EQ(found->image.format(), raster.image.format()) << key;
+        EXPECT_EQ(found->rect, raster.rect) << key;
+    }
+    EXPECT_FALSE(RasterStore::Find("never kept"));
+}
+
+TEST_F(RasterStoreTest, ACutShortAlteredOrMisplacedEntryIsIgnoredAndReplaced) {
+    const Graphic::Raster raster = Sample(QImage::Format_ARGB32_Premultiplied, Qt::red);
+    const auto spoil = [&](const std::function<void(QByteArray&)>& change) {
+        RasterStore::Keep("key", raster);
+        const QString entry = OnlyEntry();
+        QFile file(entry);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        change(bytes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        EXPECT_FALSE(RasterStore::Find("key"));
+        QFile::remove(entry);
+    };
+    spoil([](QByteArray& bytes) { bytes.chop(1); });
+    spoil([](QByteArray& bytes) { bytes.append('x'); });
+    spoil([](QByteArray& bytes) { bytes[bytes.size() - 7] = static_cast<char>(bytes[bytes.size() - 7] ^ 0x10); });
+    spoil([](QByteArray& bytes) { bytes = bytes.left(12); });
+    spoil([](QByteArray& bytes) { bytes.fill('\xff'); });
+
+    // An entry written for another key, found under this one's name.
+    RasterStore::Keep("other", raster);
+    const QString other = OnlyEntry();
+    RasterStore::Keep("key", raster);
+    QFile::remove(other);
+    const QString entry = OnlyEntry();
+    QFile::remove(entry);
+    RasterStore::Keep("other", raster);
+    QFile::rename(OnlyEntry(), entry);
+    EXPECT_FALSE(RasterStore::Find("key"));
+
+    RasterStore::Keep("key", raster);
+    EXPECT_TRUE(RasterStore::Find("key"));
+}
+
+TEST_F(RasterStoreTest, TheStoreDropsItsOldestEntriesToStayWithinItsRoom) {
+    const Graphic::Raster raster = Sample(QImage::Format_RGB32, Qt::white);
+    const qint64 room = raster.image.sizeInBytes() * 5;
+    RasterStore::Open(folder.path(), room);
+    for (int entry = 0; entry < 20; ++entry) {
+        RasterStore::Keep(QByteArray::number(entry), raster);
+        EXPECT_TRUE(RasterStore::Find(QByteArray::number(entry)));
+    }
+    qint64 used = 0;
+    for (const QFileInfo& entry : QDir(folder.path()).entryInfoList(QDir::Files)) {
+        used += entry.size();
+    }
+    EXPECT_LE(used, room);
+    EXPECT_GT(used, 0);
+}
+
+TEST_F(RasterStoreTest, APortraitsFingerprintFollowsItsLayers) {
+    const QRectF region(0, 0, 10, 10);
+    const QByteArray sky = Art::Fingerprint(Art::Compose("portrait", {"world/sky"}, region));
+    const QByteArray stars = Art::Fingerprint(Art::Compose("portrait", {"world/stars"}, region));
+    EXPECT_FALSE(Art::Fingerprint("world/sky").isEmpty());
+    EXPECT_NE(sky, stars);
+    EXPECT_EQ(Art::Fingerprint(Art::Compose("portrait", {"world/sky"}, region)), sky);
+}
+
+} // namespace
+} // namespace kavo
