@@ -15,7 +15,7 @@ TapButton {
     readonly property alias content: content
     default property alias extra: content.data
 
-    width: 144
+    width: Look.bagCardWidth
     // Two rows fit whole above a page's buttons.
     height: 164
 
@@ -33,15 +33,6 @@ TapButton {
             align: Qt.AlignRight
             fontSize: Look.labelText
         }
-        Caption {
-            id: name
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.tiny; bottomMargin: Look.small }
-            // Two lines of a long name.
-            height: 52
-            wrap: true
-            align: Qt.AlignHCenter
-            fontSize: Look.captionText
-            color: Look.ink
-        }
+        CardName { id: name }
     }
 }

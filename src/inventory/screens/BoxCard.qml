@@ -7,15 +7,6 @@ InventoryCell {
 
     readonly property alias view: view
 
-    component BoxName: Caption {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.tiny; bottomMargin: Look.small }
-        height: 52
-        wrap: true
-        align: Qt.AlignHCenter
-        fontSize: Look.captionText
-        color: Look.ink
-    }
-
     BoxItemCoreView { id: view }
     BoxItemEmitSelectEventButton { button: card }
     BoxItemCoreViewActiveSetter {}
@@ -33,7 +24,7 @@ InventoryCell {
 
             BoxItemImage { artSet: ItemArt.boxes }
         }
-        BoxName { BoxItemNameText { textFormat: "{0} Box" } }
+        CardName { BoxItemNameText { textFormat: "{0} Box" } }
     }
     Item {
         anchors.fill: parent
@@ -56,7 +47,7 @@ InventoryCell {
 
             BoxItemCountText { textFormat: "x{0:N0}" }
         }
-        BoxName { BoxItemNameText { textFormat: "{0} Pack" } }
+        CardName { BoxItemNameText { textFormat: "{0} Pack" } }
     }
     InventoryHighlight { BoxItemActiveBySelect {} }
 }

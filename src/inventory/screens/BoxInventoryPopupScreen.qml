@@ -56,7 +56,7 @@ NavigatorPage {
         Item {
             BoxItemCellViewGroup { boxItemCoreViews: [a.view, b.view, c.view] }
             Row {
-                spacing: Look.medium
+                spacing: Look.small
 
                 BoxCard { id: a }
                 BoxCard { id: b }

@@ -44,7 +44,7 @@ NavigatorPage {
         Item {
             FragmentItemCellViewGroup { fragmentItemCoreViews: [a.view, b.view, c.view] }
             Row {
-                spacing: Look.medium
+                spacing: Look.small
 
                 FragmentCard { id: a }
                 FragmentCard { id: b }

@@ -13,16 +13,8 @@ InventoryCell {
         z: -1
         anchors.fill: parent
 
-        Caption {
-            id: kindName
-            // Over the layer's tinted backdrop, which would otherwise fade it.
-            z: 1
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Look.tiny; bottomMargin: Look.small }
-            height: 52
-            align: Qt.AlignHCenter
-            fontSize: Look.captionText
-            color: Look.ink
-        }
+        // Over the layer's tinted backdrop, which would otherwise fade it.
+        CardName { id: kindName; z: 1 }
     }
     // The rarity's numeral on its badge, so that rarities differ by more than their colour.
     component RarityBadge: Picture {

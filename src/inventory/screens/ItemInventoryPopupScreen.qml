@@ -18,7 +18,7 @@ NavigatorPage {
         Item {
             ItemInventoryCellViewGroup { itemInventoryCoreViews: [a.view, b.view, c.view] }
             Row {
-                spacing: Look.medium
+                spacing: Look.small
 
                 ItemCard { id: a }
                 ItemCard { id: b }

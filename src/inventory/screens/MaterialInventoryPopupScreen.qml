@@ -17,7 +17,7 @@ NavigatorPage {
         Item {
             MaterialCellViewGroup { materialItemCoreViews: [a.view, b.view, c.view] }
             Row {
-                spacing: Look.medium
+                spacing: Look.small
 
                 MaterialCard { id: a }
                 MaterialCard { id: b }

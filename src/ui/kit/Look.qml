@@ -67,6 +67,8 @@ QtObject {
     readonly property int heroPickerWidth: 464
     readonly property int heroPanelWidth: 380
     readonly property int heroCellSize: 210
+    // A card of the bag's grids, three to a row.
+    readonly property int bagCardWidth: 152
 
     // QML animations count milliseconds; clips and tweens count seconds.
     readonly property int pressMs: 60
