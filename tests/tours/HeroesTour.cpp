@@ -208,6 +208,8 @@ TEST_F(HeroesTour, AFusionGoesFromThePickToThePushedResult) {
     player.Photograph("FusionResultWindow");
     EXPECT_EQ(Roster().GetHeroInfo(main).star, before.star + 1);
     EXPECT_FALSE(Roster().ContainHero(support));
+    EXPECT_TRUE(player.Reads("new star").startsWith(QString("Stars %1 %2").arg(before.star).arg(before.star + 1)))
+        << qPrintable(player.Reads("new star"));
     EXPECT_EQ(player.Reads("Pebran"), FormatNumber(box.Player("alice").pebran, u"N0"));
     player.Tap("back");
     player.Wait(0.5);

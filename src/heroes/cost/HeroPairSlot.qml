@@ -18,7 +18,7 @@ Plate {
     HeroPortrait { id: portrait; x: Look.small; anchors.verticalCenter: parent.verticalCenter; size: 60 }
     Heading {
         id: roleText
-        anchors { left: portrait.right; leftMargin: Look.small; right: erase.left; rightMargin: Look.small; top: parent.top; topMargin: Look.medium }
+        anchors { left: portrait.right; leftMargin: Look.small; right: erase.left; rightMargin: Look.tiny; top: parent.top; topMargin: Look.medium }
         fontSize: Look.labelText
     }
     Caption {
@@ -29,9 +29,10 @@ Plate {
     IconButton {
         id: erase
         objectName: "empty " + slot.role
-        anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
-        implicitWidth: 64
-        implicitHeight: 64
+        anchors { right: parent.right; rightMargin: Look.tiny; verticalCenter: parent.verticalCenter }
+        // Smaller than its reach, which stays a full touch target, so that the line beside it keeps its size.
+        implicitWidth: 56
+        implicitHeight: 56
         icon: "icon/close"
         tone: "danger"
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kavo
 
-// What the last fusion made: the main hero before and after, and the body parts that rose.
+// What the last fusion made: the main hero before and after, its new star and top level, and the body parts that rose.
 BaseWindow {
     title: "Fusion result"
     backTo: UIId.FusionWindow
@@ -52,8 +52,37 @@ BaseWindow {
 
             ColumnLayout {
                 anchors { fill: parent; margins: parent.inset; bottomMargin: parent.bottomInset }
+                spacing: Look.small
 
-                Heading { Layout.alignment: Qt.AlignHCenter; text: "Body parts that rose" }
+                Heading { Layout.alignment: Qt.AlignHCenter; text: "Your hero now" }
+                Well {
+                    objectName: "new star"
+                    padding: Look.medium
+                    spacing: Look.tiny
+
+                    RiseRow {
+                        id: stars
+                        name: "Stars"
+
+                        HeroVisualStarText { coreView: before.visual; text: stars.before }
+                        HeroVisualStarText { coreView: after.visual; text: stars.after }
+                    }
+                    RiseRow {
+                        id: levels
+                        name: "Level"
+
+                        HeroVisualLevelText { coreView: before.visual; text: levels.before }
+                        HeroVisualLevelText { coreView: after.visual; text: levels.after }
+                    }
+                    RiseRow {
+                        id: tops
+                        name: "Top level"
+
+                        HeroVisualMaxLevelText { coreView: before.visual; text: tops.before }
+                        HeroVisualMaxLevelText { coreView: after.visual; text: tops.after }
+                    }
+                }
+                Heading { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: Look.small; text: "Body parts that rose" }
                 ScrollList {
                     id: list
                     objectName: "raised parts"

@@ -44,10 +44,10 @@ BaseWindow {
                 HeroVisualStarText { coreView: main.visual; text: main.note; textFormat: "{0} stars, top level"; defaultString: "Gains a star" }
                 HeroFusionInfo {
                     coreView: main.visual
-                    currentStarText: nowStar
-                    nextStarText: nextStar
-                    currentLevelText: nowLevel
-                    nextLevelText: nextLevel
+                    currentStarText: stars.before
+                    nextStarText: stars.after
+                    currentLevelText: levels.before
+                    nextLevelText: levels.after
                     numberBodyPartsText: parts
                     stringDefault: "-"
                 }
@@ -66,18 +66,8 @@ BaseWindow {
                 padding: Look.medium
                 spacing: Look.tiny
 
-                RowLayout {
-                    Caption { Layout.fillWidth: true; text: "Stars" }
-                    Heading { id: nowStar; fontSize: Look.labelText }
-                    Icon { sprite: "icon/chevron-right"; size: 24 }
-                    Heading { id: nextStar; fontSize: Look.labelText; color: Look.gain }
-                }
-                RowLayout {
-                    Caption { Layout.fillWidth: true; text: "Level and new top" }
-                    Heading { id: nowLevel; fontSize: Look.labelText }
-                    Icon { sprite: "icon/chevron-right"; size: 24 }
-                    Heading { id: nextLevel; fontSize: Look.labelText; color: Look.gain }
-                }
+                RiseRow { id: stars; name: "Stars" }
+                RiseRow { id: levels; name: "Level and new top" }
                 RowLayout {
                     Caption { Layout.fillWidth: true; text: "Body parts that rise" }
                     Heading { id: parts; fontSize: Look.labelText; color: Look.gain }

@@ -9,8 +9,8 @@ Picture {
     property int stat: 1
     readonly property alias view: view
 
-    width: 58
-    height: 58
+    width: 56
+    height: 56
     sprite: "ui/rarity-tile-1"
     borders: [18, 18, 18, 18]
 

@@ -40,9 +40,15 @@ BaseWindow {
         Row {
             id: parts
             objectName: "body parts"
-            // Under the pedestal, which keeps to the middle of a taller screen.
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Math.max(0, window.height - Look.canvasHeight) / 2 }
-            spacing: Look.small
+            // Under the pedestal, which keeps to the middle of a taller screen. The last tile's badge hangs out on the
+            // right, so the row sits a little left of the middle, clear of the panels on both sides.
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                horizontalCenterOffset: -Look.tiny
+                bottom: parent.bottom
+                bottomMargin: Math.max(0, window.height - Look.canvasHeight) / 2
+            }
+            spacing: Look.tiny
 
             SelectingHeroBodyPartsPanel {
                 rarityArtConfig: HeroArt.partBackgrounds
