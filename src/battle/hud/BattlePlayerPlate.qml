@@ -111,8 +111,8 @@ Item {
         spacing: Look.small
         layoutDirection: plate.mirrored ? Qt.RightToLeft : Qt.LeftToRight
 
-        Pill { id: count; Layout.preferredWidth: 200; icon: "icon/warning"; LoseStreakCountText { text: count.label; formatString: "Lost {0} in a row"; defaultString: "" } }
-        Pill { id: buff; Layout.preferredWidth: 124; icon: "icon/power"; LoseStreakBuffText { text: buff.label; formatString: "+40%"; defaultString: "+0%" } }
+        Pill { id: count; Layout.preferredWidth: 228; icon: "icon/warning"; LoseStreakCountText { text: count.label; formatString: "Lost {0} in a row"; defaultString: "" } }
+        Pill { id: buff; Layout.preferredWidth: 136; icon: "icon/power"; LoseStreakBuffText { text: buff.label; formatString: "+40%"; defaultString: "+0%" } }
         LoseStreakBattleSetter { owner: plate.owner; marker: streak }
     }
 }

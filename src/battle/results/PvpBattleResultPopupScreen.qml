@@ -8,6 +8,8 @@ BasePopup {
 
     title: "Battle result"
     panelWidth: 760
+    // Closer than other popups: under the PvP title the popup stands nearly as tall as the screen.
+    spacing: Look.medium
     closable: false
 
     DoEventsBasedOnBattleMode {
@@ -21,8 +23,8 @@ BasePopup {
         id: pvpTitle
         objectName: "pvp title"
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: 240
-        Layout.preferredHeight: 150
+        Layout.preferredWidth: 200
+        Layout.preferredHeight: 125
         sprite: "battle/victory"
 
         PvpTitleResultText { title: pvpTitle; winSprite: "battle/victory"; loseSprite: "battle/defeat" }

@@ -13,7 +13,7 @@ Well {
     Layout.preferredWidth: 1
     spacing: Look.small
 
-    HeroPortrait { id: portrait; Layout.alignment: Qt.AlignHCenter; size: 104 }
+    HeroPortrait { id: portrait; Layout.alignment: Qt.AlignHCenter; size: 96 }
     Caption { id: who; Layout.alignment: Qt.AlignHCenter }
     Amount { id: score; objectName: "score"; Layout.alignment: Qt.AlignHCenter; icon: "icon/sword"; size: Look.headingText }
     PlayerResultBattleInfoPanel { owner: panel.owner; heroAvatar: portrait.visual; scoreText: score.label }

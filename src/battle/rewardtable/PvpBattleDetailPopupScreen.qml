@@ -7,7 +7,8 @@ BasePopup {
     id: popup
 
     title: "PvP Scores"
-    panelWidth: 1000
+    panelWidth: 1100
+    spacing: Look.medium
     closable: false
     buttons: ActionButton {
         text: "Back"

@@ -2,26 +2,26 @@ import QtQuick
 import QtQuick.Layouts
 import Kavo
 
-// The cards that both players played, five at a time.
+// The cards that both players played, five at a time, side by side.
 ColumnLayout {
     id: history
 
     component Card: Item {
-        implicitWidth: 48
-        implicitHeight: 64
+        implicitWidth: 60
+        implicitHeight: 80
 
         HistoryCardView { cardIndexConfig: BattleArt.cards; cardViewConfig: HistoryArt.cards; card: face; numberText: number }
         Picture { id: face; anchors.fill: parent }
-        OutlinedText { id: number; anchors.centerIn: parent; fontSize: Look.labelText }
+        OutlinedText { id: number; anchors.centerIn: parent; fontSize: Look.headingText }
     }
-    component Line: RowLayout {
+    component Line: ColumnLayout {
         property alias name: caption.text
         readonly property alias member: member
 
-        spacing: Look.small
+        spacing: Look.tiny
 
         SelectedCardsHistoryPresenterMember { id: member; contentParent: cards }
-        Caption { id: caption; Layout.preferredWidth: 112 }
+        Caption { id: caption }
         RowLayout { id: cards; spacing: Look.small }
     }
 
@@ -36,16 +36,13 @@ ColumnLayout {
     }
     Component { id: card; Card {} }
 
+    // The arrows stand level with the cards, under the names.
     RowLayout {
         spacing: Look.gap
 
-        IconButton { id: previous; objectName: "earlier cards"; icon: "icon/back"; implicitWidth: 64; implicitHeight: 64 }
-        ColumnLayout {
-            spacing: Look.small
-
-            Line { id: mine; objectName: "my cards"; name: "Your cards" }
-            Line { id: theirs; objectName: "their cards"; name: "Opponent" }
-        }
-        IconButton { id: next; objectName: "later cards"; icon: "icon/chevron-right"; implicitWidth: 64; implicitHeight: 64 }
+        IconButton { id: previous; objectName: "earlier cards"; Layout.alignment: Qt.AlignBottom; Layout.bottomMargin: Look.small; icon: "icon/back"; implicitWidth: 64; implicitHeight: 64 }
+        Line { id: mine; objectName: "my cards"; name: "Your cards" }
+        Line { id: theirs; objectName: "their cards"; Layout.leftMargin: Look.large; name: "Opponent" }
+        IconButton { id: next; objectName: "later cards"; Layout.alignment: Qt.AlignBottom; Layout.bottomMargin: Look.small; icon: "icon/chevron-right"; implicitWidth: 64; implicitHeight: 64 }
     }
 }

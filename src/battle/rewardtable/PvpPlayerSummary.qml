@@ -11,7 +11,7 @@ Plate {
 
     implicitWidth: 420
     // Room for the line that says why, when there is one.
-    implicitHeight: Math.max(96, content.implicitHeight + 2 * Look.small)
+    implicitHeight: content.implicitHeight + 2 * Look.small
     color: Look.paper
 
     PvPPlayerReward {
@@ -46,8 +46,8 @@ Plate {
             spacing: Look.small
 
             Item {
-                implicitWidth: 56
-                implicitHeight: 56
+                implicitWidth: 64
+                implicitHeight: 64
 
                 Picture { id: disc; anchors.fill: parent }
                 Picture { id: portrait; anchors { fill: parent; margins: Look.tiny } maskRadius: width / 2 }
@@ -58,20 +58,20 @@ Plate {
 
                 Heading { id: title; fontSize: Look.labelText }
                 RowLayout {
-                    spacing: Look.tiny
+                    spacing: Look.small
 
-                    Amount { id: power; icon: "icon/power"; size: Look.captionText }
-                    Amount { id: damage; icon: "icon/sword"; size: Look.captionText }
-                    Amount { id: lastHit; icon: "fx/damage"; size: Look.captionText }
-                    Amount { id: total; icon: "icon/star"; size: Look.captionText }
+                    Amount { id: power; icon: "icon/power"; size: Look.labelText }
+                    Amount { id: damage; icon: "icon/sword"; size: Look.labelText }
+                    Amount { id: lastHit; icon: "fx/damage"; size: Look.labelText }
+                    Amount { id: total; icon: "icon/star"; size: Look.labelText }
                 }
             }
             Item {
-                implicitWidth: 56
-                implicitHeight: 56
+                implicitWidth: 64
+                implicitHeight: 64
 
-                Icon { id: chest; anchors.centerIn: parent; size: 56 }
-                OutlinedText { id: count; anchors { right: parent.right; bottom: parent.bottom } fontSize: Look.captionText }
+                Icon { id: chest; anchors.centerIn: parent; size: 64 }
+                OutlinedText { id: count; anchors { right: parent.right; bottom: parent.bottom } fontSize: Look.labelText }
             }
         }
         Caption { id: reason; Layout.fillWidth: true; wrap: true; color: Look.loss; visible: text !== "" }
