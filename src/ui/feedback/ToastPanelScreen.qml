@@ -12,7 +12,8 @@ BaseScreen {
 
     Item {
         x: parent.width / 2
-        y: 92 + toast.row * (card.height + Look.tiny)
+        // Over the top bar's pills for a moment, clear of the titles of the screens and popups below them.
+        y: toast.row * (card.height + Look.tiny)
 
         Item { id: hidden; y: -Look.wide }
         Item { id: shown }
