@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <array>
+#include <optional>
 
 namespace kavo::Art {
 namespace {
@@ -127,6 +129,29 @@ QImage Stretch(const QImage& source, QSize pixels, const QMarginsF& borders) {
     return image;
 }
 
+/// The size that a drawing's root element declares in whole pixels, read without parsing the drawing: most pictures
+/// are placed long before they are drawn, and many are drawn from rasters kept on disk.
+std::optional<QSize> DeclaredSize(const Sprite& sprite) {
+    QFile file(":/art/" + sprite + ".svg");
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QSize(0, 0);
+    }
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd() && !reader.isStartElement()) {
+        reader.readNext();
+    }
+    if (reader.name() != QLatin1String("svg")) {
+        return std::nullopt;
+    }
+    bool wide = false;
+    bool high = false;
+    const QSize size(reader.attributes().value("width").toInt(&wide), reader.attributes().value("height").toInt(&high));
+    if (!wide || !high || size.isEmpty()) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 } // namespace
 
 bool Exists(const Sprite& sprite) {
@@ -136,8 +161,12 @@ bool Exists(const Sprite& sprite) {
 QSizeF SizeOf(const Sprite& sprite) {
     auto& library = PerGame<Library>();
     if (!library.sizes.contains(sprite)) {
-        const QSvgRenderer* drawing = library.Drawing(sprite);
-        library.sizes.insert(sprite, drawing ? QSizeF(drawing->defaultSize()) : QSizeF(0, 0));
+        std::optional<QSize> size = DeclaredSize(sprite);
+        if (!size) {
+            const QSvgRenderer* drawing = library.Drawing(sprite);
+            size = drawing ? drawing->defaultSize() : QSize(0, 0);
+        }
+        library.sizes.insert(sprite, QSizeF(*size));
     }
     return library.sizes.value(sprite);
 }
