@@ -15,7 +15,7 @@ BaseScreen {
         // Over the top bar's pills for a moment, clear of the titles of the screens and popups below them.
         y: toast.row * (card.height + Look.tiny)
 
-        Item { id: hidden; y: -Look.wide }
+        Item { id: hidden; y: -card.height }
         Item { id: shown }
         Item {
             id: frame
@@ -38,13 +38,14 @@ BaseScreen {
             Picture {
                 id: card
                 x: -Math.round(width / 2)
-                width: Math.min(Math.max(message.implicitWidth + 120, 320), 1000)
-                height: 80
-                borders: [70, 0, 44, 0]
+                width: Math.min(Math.max(message.implicitWidth + 100, 320), 1000)
+                // Low enough to pass over the top bar without touching a popup's title below it.
+                height: 64
+                borders: [60, 0, 36, 0]
 
                 Caption {
                     id: message
-                    anchors { fill: parent; leftMargin: 76; rightMargin: 36; bottomMargin: 6 }
+                    anchors { fill: parent; leftMargin: 62; rightMargin: 30; bottomMargin: 4 }
                     fontSize: Look.labelText
                     color: Look.light
                     align: Qt.AlignHCenter
