@@ -1,5 +1,7 @@
 #include "sandbox/features/Features.h"
 
+#include <ranges>
+
 namespace kavo::sandbox {
 namespace {
 
@@ -16,9 +18,9 @@ QString Word(qint64 value, int zeros) {
     qToBigEndian(value, word.data() + WordSize - sizeof value);
     for (int i = 0; i < zeros; ++i) {
         int carry = 0;
-        for (auto byte = word.rbegin(); byte != word.rend(); ++byte) {
-            carry += static_cast<quint8>(*byte) * 10;
-            *byte = static_cast<char>(carry & 0xff);
+        for (char& byte : std::ranges::reverse_view(word)) {
+            carry += static_cast<quint8>(byte) * 10;
+            byte = static_cast<char>(carry & 0xff);
             carry >>= 8;
         }
     }
