@@ -2,6 +2,8 @@
 
 #include "engine/core/Game.h"
 
+#include <QCache>
+#include <QDataStream>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -28,6 +30,12 @@ struct InstalledFonts {
         const auto known = families.constFind(family);
         return known != families.cend() ? *known : *families.insert(family, QFontDatabase::hasFamily(family));
     }
+};
+
+/// Rasters by all that decides their look, so that a label shown again, or a list's cell bound again to the same
+/// text, lays out and paints nothing. Labels are small, and most of them say one of a few things.
+struct LabelRasters : QCache<QByteArray, Graphic::Raster> {
+    LabelRasters() : QCache(2 << 20) {}
 };
 
 /// Stamps the text's silhouette around a circle. Stroking the glyphs instead would fail on colour emoji.
@@ -158,6 +166,20 @@ Graphic::Raster Label::Paint(qreal pixelRatio) const {
     if (_rich.plain.isEmpty()) {
         return {};
     }
+    QByteArray key;
+    QDataStream stream(&key, QIODevice::WriteOnly);
+    stream << _text.left(LongestText) << _fontFamily << _fontWeight << _fontSize << _align << _wrap << _outlineWidth
+           << _outlineColor << Color() << size() << pixelRatio;
+    auto& cache = PerGame<LabelRasters>();
+    if (const Raster* kept = cache.object(key)) {
+        return *kept;
+    }
+    Raster raster = PaintAfresh(pixelRatio);
+    cache.insert(key, new Raster(raster), raster.image.sizeInBytes());
+    return raster;
+}
+
+Graphic::Raster Label::PaintAfresh(qreal pixelRatio) const {
     const Block block = ArrangeToFit();
     const qreal share = (_align & Qt::AlignHCenter) ? 0.5 : (_align & Qt::AlignRight) ? 1 : 0;
     const qreal margin = std::ceil(_outlineWidth + _fontSize / 6);

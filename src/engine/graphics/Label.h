@@ -44,6 +44,7 @@ private:
     Block Arrange(const RichText& text, qreal size, qreal wrapWidth) const;
     Block ArrangeToFit() const;
     bool Fits(const Block& block) const;
+    Raster PaintAfresh(qreal pixelRatio) const;
 
     RichText _rich;
 };

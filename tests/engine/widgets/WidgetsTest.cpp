@@ -55,6 +55,50 @@ TEST_F(Widgets, ALabelShrinksALittleBeforeItCutsItsText) {
     EXPECT_LT(label.Paint(1).rect.width(), label.width() + 20);
 }
 
+TEST_F(Widgets, ALabelPaintedAgainLooksAsItsSettingsSayWhateverItShowedBefore) {
+    Load(R"(Label { width: 120; height: 40; text: "Lv 8" })");
+    auto& label = Find<Label>();
+    const auto painted = [&](qreal pixelRatio) {
+        const Graphic::Raster raster = label.Paint(pixelRatio);
+        return std::pair(raster.image, raster.rect);
+    };
+    const auto first = painted(1);
+    // Every state differs from all before it, and each change undoes part of the one before, so that a raster kept for
+    // the wrong settings would show.
+    const std::vector<std::function<void()>> changes = {
+        [&] { label.SetText("Lv 9"); },
+        [&] {
+            label.SetText("Lv 8");
+            label.SetColor(Qt::red);
+        },
+        [&] {
+            label.SetColor(Qt::white);
+            label.SetOutlineWidth(3);
+        },
+        [&] { label.SetOutlineColor(Qt::blue); },
+        [&] {
+            label.SetOutlineWidth(0);
+            label.SetFontSize(30);
+        },
+        [&] {
+            label.SetFontSize(24);
+            label.SetAlign(Qt::AlignHCenter);
+        },
+        [&] { label.setWidth(60); },
+    };
+    std::vector seen = {first};
+    for (const auto& change : changes) {
+        change();
+        const auto now = painted(1);
+        EXPECT_EQ(std::ranges::count(seen, now), 0) << "after change " << seen.size();
+        seen.push_back(now);
+    }
+    label.setWidth(120);
+    label.SetAlign(Qt::AlignLeft);
+    EXPECT_EQ(painted(2).first.size(), first.first.size() * 2);
+    EXPECT_EQ(painted(1), first);
+}
+
 TEST_F(Widgets, APictureIsFilledMaskedAndComposed) {
     Load(R"(Picture { width: 100; height: 100; sprite: "world/sky"; fit: FitMode.Cover })");
     auto& picture = Find<Picture>();
