@@ -124,6 +124,24 @@ TEST_F(LoginTour, ALostLinkLeadsBackToTheLoginAndTheNextPlayerFindsNothingOfTheF
     player.WaitFor("signed in on another device");
 }
 
+TEST_F(LoginTour, AGamesResultThatArrivesAtTheTitleScreenOpensNothingOverIt) {
+    SignIn("alice");
+    Command("drop");
+    player.Tap("Reconnect");
+    player.WaitFor("Play");
+    for (const QByteArray& result : {
+             QByteArray(R"({"id":"OPEN_MYSTERY_CHEST","data":[{"type":0,"number":100}]})"),
+             QByteArray(R"({"id":"WIN_LOTTERY","data":{"reward":100}})"),
+             QByteArray(R"({"id":"FUSION_SUCCESS","data":{"pbrToken":650,"mainHeroId":1,"supportHeroId":2}})"),
+             QByteArray(R"({"id":"BREEDING_SUCCESS","data":{"pbrToken":650}})"),
+         }) {
+        Receive(result);
+        player.Wait(1);
+        EXPECT_THAT(ActiveUIs::UIs(), testing::ElementsAre(UIId::LoginWindow)) << result.constData();
+    }
+    EXPECT_TRUE(player.CanTap("Play"));
+}
+
 TEST_F(LoginTour, ALinkLostWhileLoadingOpensNoHall) {
     SendLoginForm("alice");
     player.Wait(2);

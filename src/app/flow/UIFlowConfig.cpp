@@ -5,6 +5,7 @@
 #include "net/routing/ErrorCase.h"
 #include "net/routing/NetworkApiManager.h"
 #include "net/services/GetLatestClientReleaseServerService.h"
+#include "ui/flow/ActiveUIs.h"
 #include "wallet/piggybank/GetRewardHistoryAllServerService.h"
 
 namespace kavo {
@@ -14,6 +15,11 @@ namespace {
 template <class Service>
 bool WasGranted() {
     return !Service::Response().IsError();
+}
+
+/// A game's result belongs over the game: a late or stray reply opens nothing over the title screen.
+bool IsInGame() {
+    return LoginServerService::IsLoggedIn() && !ActiveUIs::IsActive(UIId::LoginWindow);
 }
 
 bool IsOutOfVersion() {
@@ -37,7 +43,7 @@ void UIFlowConfig::RegisterEvents() const {
     SendWhenGranted(Server::WinLottery, requests->onWinLottery);
     SendWhenGranted(Server::ConvertPvpKeyToReward, requests->onConvertKeyPvp);
     SendWhenGranted(Server::OpenMysteryChest, requests->onReceivedFormMysteryChest);
-    SendOn(Server::HaveNewTree, requests->onBuyTreeSuccess);
+    SendOn(Server::HaveNewTree, requests->onBuyTreeSuccess, IsInGame);
     SendWhenGranted(Server::FertilizingTree, requests->onCareTree);
     SendWhenGranted(Server::ActiveTree, requests->onActiveTree);
 
@@ -60,7 +66,7 @@ void UIFlowConfig::SendOn(const QString& event, const QList<UIRequestAsset*>& li
 }
 
 void UIFlowConfig::SendWhenGranted(const QString& command, const QList<UIRequestAsset*>& list) const {
-    SendOn(command, list, [command] { return !NetworkApiManager::IsErrorReply(command); });
+    SendOn(command, list, [command] { return IsInGame() && !NetworkApiManager::IsErrorReply(command); });
 }
 
 void UIFlowConfig::ShowLoginError() const {

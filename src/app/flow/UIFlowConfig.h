@@ -47,6 +47,7 @@ class UIFlowConfig : public SceneData {
 
 private:
     void SendOn(const QString& event, const QList<UIRequestAsset*>& list, std::function<bool()> condition = {}) const;
+    /// Sends the requests for a granted reply that arrives while a player is in the game.
     void SendWhenGranted(const QString& command, const QList<UIRequestAsset*>& list) const;
     void ShowLoginError() const;
 };
