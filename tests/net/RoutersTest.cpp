@@ -82,7 +82,7 @@ TEST_F(RoutersTest, WonLotteriesAreHeldUntilTheScreensAllowThemAndThenDeliveredI
 }
 
 TEST_F(RoutersTest, AResultThatTheServerRefusedOpensNoScreen) {
-    Launch();
+    LogIn();
     Load(R"(Item { UIFlowController {
         flowConfig: UIFlowConfig {
             requests: UIFlowRequests {
