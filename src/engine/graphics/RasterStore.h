@@ -11,7 +11,7 @@ namespace kavo {
 /// cut short, altered or written for another key is ignored and replaced.
 namespace RasterStore {
 
-constexpr qint64 DefaultLimitBytes = qint64{96} << 20;
+constexpr qint64 DefaultLimitBytes = qint64{256} << 20;
 
 /// Keeps this run's rasters in `folder`, dropping the oldest once they pass `limitBytes`. Until then, nothing is kept.
 void Open(const QString& folder, qint64 limitBytes = DefaultLimitBytes);
