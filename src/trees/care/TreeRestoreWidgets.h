@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Controls.h"
-#include "trees/farm/TreeDataMembers.h"
+#include "trees/treefarm/TreeDataMembers.h"
 
 namespace kavo {
 

@@ -4,7 +4,7 @@
 #include "engine/graphics/Picture.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/RecyclingList.h"
-#include "trees/farm/TreeCellView.h"
+#include "trees/treefarm/TreeCellView.h"
 #include "ui/effects/EffectSettings.h"
 #include "ui/effects/TweenSession.h"
 #include "ui/flow/UIRequest.h"

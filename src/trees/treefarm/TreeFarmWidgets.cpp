@@ -1,4 +1,4 @@
-#include "trees/farm/TreeFarmWidgets.h"
+#include "trees/treefarm/TreeFarmWidgets.h"
 
 #include "trees/services/GetListTreeServerService.h"
 

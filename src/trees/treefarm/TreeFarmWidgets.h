@@ -2,7 +2,7 @@
 
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/RecyclingList.h"
-#include "trees/farm/TreeDataMembers.h"
+#include "trees/treefarm/TreeDataMembers.h"
 
 namespace kavo {
 

@@ -1,4 +1,4 @@
-#include "trees/farm/TreeCellView.h"
+#include "trees/treefarm/TreeCellView.h"
 
 namespace kavo {
 

@@ -1,4 +1,4 @@
-#include "trees/farm/TreeDataMembers.h"
+#include "trees/treefarm/TreeDataMembers.h"
 
 #include "core/utils/KLogger.h"
 #include "ui/views/DataViewExtension.h"
