@@ -49,7 +49,7 @@ std::vector<FrameCost> PlaySession::WatchHall(double seconds) {
     return Record([&] { player.Wait(seconds); });
 }
 
-SlowestOpening PlaySession::OpenEveryScreen() {
+std::vector<Opening> PlaySession::OpenEveryScreen() {
     std::set<UIId> seen;
     const auto noteOpen = [&] {
         for (const UIId screen : ActiveUIs::UIs()) {
@@ -57,7 +57,7 @@ SlowestOpening PlaySession::OpenEveryScreen() {
         }
     };
     noteOpen();
-    SlowestOpening slowest;
+    std::vector<Opening> openings;
     for (const UIId screen : EveryScreen()) {
         // Only a first opening makes the screen.
         if (seen.contains(screen)) {
@@ -76,8 +76,8 @@ SlowestOpening PlaySession::OpenEveryScreen() {
         for (const FrameCost& frame : frames) {
             milliseconds += frame.whole;
         }
-        if (IsOpen(screen) && milliseconds > slowest.milliseconds) {
-            slowest = {screen, milliseconds};
+        if (IsOpen(screen)) {
+            openings.push_back({screen, milliseconds});
         }
         noteOpen();
         player.Wait(0.1);
@@ -86,7 +86,7 @@ SlowestOpening PlaySession::OpenEveryScreen() {
     }
     Settle();
     BackToHall();
-    return slowest;
+    return openings;
 }
 
 std::vector<FrameCost> PlaySession::FightBoss() {

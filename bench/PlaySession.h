@@ -12,8 +12,8 @@ struct FrameCost {
     double whole = 0;
 };
 
-/// The screen that took longest to open the first time, and how many milliseconds of processor time that took.
-struct SlowestOpening {
+/// A screen's first opening, and how many milliseconds of processor time it took until it was drawn.
+struct Opening {
     UIId screen{};
     double milliseconds = 0;
 };
@@ -28,8 +28,9 @@ public:
     double RepaintStillHall(int times);
     /// Frames of the hall while the player looks at it.
     std::vector<FrameCost> WatchHall(double seconds);
-    /// Opens each screen of the frames as its button would, times until it is drawn, and closes it again.
-    SlowestOpening OpenEveryScreen();
+    /// Opens each screen of the frames that the player has not seen yet as its button would, times until it is drawn,
+    /// and closes it again; a screen that did not open in time is left out.
+    std::vector<Opening> OpenEveryScreen();
     /// Frames of a boss battle from the tap that starts it to its result, and back to the hall.
     std::vector<FrameCost> FightBoss();
     /// Gives the player that many heroes, opens their list and flicks through all of it.

@@ -180,13 +180,14 @@ void PrintFrames(const char* scene, const std::vector<FrameCost>& frames) {
 }
 
 /// Plays the game through and prints its figures; `only` names one scene to play alone, "battle" or "flick", for a
-/// profiler. Its pictures are kept in the platform's cache location, as the game keeps them.
+/// profiler, or is "open" to list every screen's first opening, slowest first, as a ratio to the repaint. Its pictures are kept in the platform's cache location, as the game keeps them.
 int PlayOnly(const std::string& only) {
     PlaySession session;
     RasterStore::Open(RasterStore::StandardFolder());
     session.Begin();
     constexpr int Repaints = 41;
-    Print("repaint", session.RepaintStillHall(Repaints));
+    const double repaint = session.RepaintStillHall(Repaints);
+    Print("repaint", repaint);
     constexpr int ManyHeroes = 10'000;
     if (only == "battle") {
         PrintFrames("battle", session.FightBoss());
@@ -198,9 +199,19 @@ int PlayOnly(const std::string& only) {
     }
     PrintFrames("hall", session.WatchHall(10));
 
-    const SlowestOpening slowest = session.OpenEveryScreen();
-    std::printf("slowest screen %s\n", qPrintable(EnumName(slowest.screen)));
-    Print("opening/slowest", slowest.milliseconds);
+    std::vector<Opening> openings = session.OpenEveryScreen();
+    std::ranges::sort(openings, std::ranges::greater{}, &Opening::milliseconds);
+    if (only == "open") {
+        for (const Opening& opening : openings) {
+            std::printf("%8.2f ms %6.2f x  %s\n", opening.milliseconds, opening.milliseconds / repaint,
+                        qPrintable(EnumName(opening.screen)));
+        }
+        return 0;
+    }
+    if (!openings.empty()) {
+        std::printf("slowest screen %s\n", qPrintable(EnumName(openings.front().screen)));
+        Print("opening/slowest", openings.front().milliseconds);
+    }
     Print("memory/every screen", static_cast<double>(ProcessKilobytes("VmHWM:")));
 
     PrintFrames("battle", session.FightBoss());
@@ -226,6 +237,10 @@ int main(int argc, char** argv) {
     const bool playOnly = argc > 1 && std::strcmp(argv[1], "--play") == 0;
     const QTemporaryDir home;
     kavo::GameWindow::PrepareHeadlessProcess(home.path());
+    if (playOnly) {
+        // The tests compile every scene afresh; the game uses the byte code built into it, as the play must.
+        qunsetenv("QML_DISABLE_DISK_CACHE");
+    }
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("kavo-bench");
     if (playOnly) {

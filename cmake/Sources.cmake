@@ -57,4 +57,32 @@ function(kavo_add_scenes target)
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/qmldir CONTENT "${types}")
     kavo_embed(${target} module qml/Kavo ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/qmldir)
     kavo_embed(${target} scenes qml/Kavo ${CMAKE_CURRENT_SOURCE_DIR} ${files})
+    kavo_compile_scenes(${target} qml/Kavo ${CMAKE_CURRENT_SOURCE_DIR} ${files})
+endfunction()
+
+# Compiles embedded QML files ahead of time, so that no start of the game compiles a scene that it opens: the engine
+# finds each one's byte code by its path below the prefix.
+function(kavo_compile_scenes target prefix base)
+    set(compiled ${CMAKE_CURRENT_BINARY_DIR}/compiled)
+    set(paths "")
+    foreach(file IN LISTS ARGN)
+        file(RELATIVE_PATH alias ${base} ${file})
+        string(MAKE_C_IDENTIFIER "${alias}" name)
+        set(output ${compiled}/${name}.cpp)
+        add_custom_command(OUTPUT ${output}
+                           COMMAND Qt6::qmlcachegen --only-bytecode --resource-path /${prefix}/${alias} -o ${output} ${file}
+                           DEPENDS ${file} Qt6::qmlcachegen COMMENT "Compiling ${alias}" VERBATIM)
+        list(APPEND outputs ${output})
+        string(APPEND paths "/${prefix}/${alias}\n")
+    endforeach()
+    set(list ${compiled}/scenes.rsp)
+    set(loader ${compiled}/${target}_qmlcache_loader.cpp)
+    file(CONFIGURE OUTPUT ${list} CONTENT "${paths}")
+    string(MAKE_C_IDENTIFIER "${target}" resource)
+    add_custom_command(OUTPUT ${loader}
+                       COMMAND Qt6::qmlcachegen --resource-name compiled_${resource} -o ${loader} @${list}
+                       DEPENDS ${list} Qt6::qmlcachegen COMMENT "Listing the compiled scenes" VERBATIM)
+    set_source_files_properties(${outputs} ${loader} PROPERTIES
+        SKIP_AUTOGEN ON SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+    target_sources(${target} PRIVATE ${outputs} ${loader})
 endfunction()
