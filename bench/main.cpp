@@ -180,7 +180,8 @@ void PrintFrames(const char* scene, const std::vector<FrameCost>& frames) {
 }
 
 /// Plays the game through and prints its figures; `only` names one scene to play alone, "battle" or "flick", for a
-/// profiler, or is "open" to list every screen's first opening, slowest first, as a ratio to the repaint. Its pictures are kept in the platform's cache location, as the game keeps them.
+/// profiler, or is "open" to list every screen's first opening, slowest first, as a ratio to the repaint. Its pictures
+/// are kept in the platform's cache location, as the game keeps them.
 int PlayOnly(const std::string& only) {
     PlaySession session;
     RasterStore::Open(RasterStore::StandardFolder());
