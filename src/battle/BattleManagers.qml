@@ -63,6 +63,9 @@ Item {
             UIRequest { action: UIAction.Switch; uiId: UIId.MainHallWindow; haveAnimation: true }
         ]
     }
+    // The sounds of a round are decoded as the battle starts, rather than each in the frame of its first sound.
+    BusListener { eventName: "START_GAME"; onHeard: battleSounds.prepare() }
+    SoundPreparer { id: battleSounds; clips: ["phase", "card-deal", "card-flip", "shoot", "hit", "critical", "boss-hurt", "boss-down"] }
     BattleResultSoundEffectEmitter {
         soundSet: BattleResultSoundEffectSet {
             ResultBattleSoundPair { result: ResultBattle.Victory; sound: "victory" }

@@ -26,6 +26,15 @@ TEST_F(SoundAndThemes, SettingsAreHalvedAppliedAndKeptOverARestart) {
     EXPECT_EQ(SoundSettingStorage::LoadLocal().musicVolume, 0.75);
 }
 
+TEST_F(SoundAndThemes, PreparedSoundsAreDecodedOnceAskedAndAnUnknownOneIsReported) {
+    Load(R"(Item { SoundPreparer { clips: ["boss-down", "no-such-sound"] } })");
+    EXPECT_FALSE(SoundPlayer::IsPrepared("boss-down"));
+    ExpectFault("there is no sound called no-such-sound");
+    Find<SoundPreparer>().Prepare();
+    EXPECT_TRUE(SoundPlayer::IsPrepared("boss-down"));
+    EXPECT_FALSE(SoundPlayer::IsPrepared("no-such-sound"));
+}
+
 TEST_F(SoundAndThemes, TheAvatarIsKeptAsDigitsAndAnythingElseIsNone) {
     EXPECT_EQ(AvatarSettingStorage::LoadLocal().avatarID, 0);
     AvatarSettingStorage{.avatarID = 310210410510}.SaveLocal();

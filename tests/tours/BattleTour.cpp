@@ -3,6 +3,7 @@
 #include "battle/services/EndGameServerService.h"
 #include "battle/services/StartGameServerService.h"
 #include "battle/stage/StageWidgets.h"
+#include "engine/audio/SoundPlayer.h"
 #include "heroes/model/OptimizeHeroModel.h"
 #include "net/services/NetworkService.h"
 #include "support/TourTest.h"
@@ -83,6 +84,7 @@ TEST_F(BattleTour, ABossIsBeatenThenLostToAndFoughtAgain) {
     Command("battle win 1");
     player.Tap("fight boss");
     player.WaitFor("Phase 1", 10);
+    EXPECT_TRUE(SoundPlayer::IsPrepared("critical")) << "a round's sounds are decoded as the battle starts";
     player.Photograph("PvpBattleWindow");
     Until([] { return IsOpen(UIId::SelectCardPanel); }, 30, "the first hand");
     player.Tap("card 3");

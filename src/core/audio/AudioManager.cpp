@@ -67,7 +67,15 @@ void SoundCue::OnEnabled() {
     }
 }
 
-KAVO_REGISTER(AudioManager, SoundCue)
+void SoundPreparer::Prepare() {
+    for (const SoundClip& clip : clips) {
+        if (!SoundPlayer::Prepare(clip)) {
+            ReportFault(this, "there is no sound called " + clip);
+        }
+    }
+}
+
+KAVO_REGISTER(AudioManager, SoundCue, SoundPreparer)
 
 } // namespace kavo
 

@@ -44,4 +44,15 @@ private:
     void OnEnabled() override;
 };
 
+/// Decodes clips when the scene asks, ahead of their first sound, so that no frame in the middle of a scene decodes
+/// one.
+class SoundPreparer : public Component {
+    KAVO_COMPONENT
+    KAVO_FIELD(QStringList, clips)
+    KAVO_ACTION(prepare, Prepare)
+
+public:
+    void Prepare();
+};
+
 } // namespace kavo

@@ -44,13 +44,24 @@ public:
         return _channels - 1;
     }
 
-    bool PlayEffect(int channel, const SoundClip& clip) {
+    /// The clip decoded, which its first use decodes.
+    Mix_Chunk* Effect(const SoundClip& clip) {
         auto& effect = _effects[clip];
         if (!effect) {
             const QByteArray bytes = Read(clip);
             effect.reset(Mix_LoadWAV_RW(Stream(bytes), 1));
         }
-        return effect && Mix_PlayChannel(channel, effect.get(), 0) >= 0;
+        return effect.get();
+    }
+
+    bool IsDecoded(const SoundClip& clip) const {
+        const auto effect = _effects.find(clip);
+        return effect != _effects.end() && effect->second;
+    }
+
+    bool PlayEffect(int channel, const SoundClip& clip) {
+        Mix_Chunk* effect = Effect(clip);
+        return effect && Mix_PlayChannel(channel, effect, 0) >= 0;
     }
 
     bool PlayMusic(const SoundClip& clip) {
@@ -111,6 +122,20 @@ void SoundPlayer::Play() {
         }
     }
     emit started();
+}
+
+bool SoundPlayer::Prepare(const SoundClip& clip) {
+    if (!QFile::exists(SoundPath(clip))) {
+        return false;
+    }
+    if (auto& mixer = PerGame<Mixer>(); mixer.IsOpen()) {
+        mixer.Effect(clip);
+    }
+    return true;
+}
+
+bool SoundPlayer::IsPrepared(const SoundClip& clip) {
+    return PerGame<Mixer>().IsDecoded(clip);
 }
 
 void SoundPlayer::Stop() {

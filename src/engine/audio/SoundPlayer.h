@@ -24,6 +24,11 @@ public:
     void Play();
     void Stop();
 
+    /// Decodes an effect ahead of its first play, which then costs no decoding; false for an unknown clip. Without a
+    /// sound device it decodes nothing.
+    static bool Prepare(const SoundClip& clip);
+    static bool IsPrepared(const SoundClip& clip);
+
 signals:
     void started();
 
