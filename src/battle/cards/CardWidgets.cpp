@@ -39,7 +39,9 @@ void BattleCard::SelectCard() const {
 }
 
 void BattleCard::OnSelectCard() {
-    const bool isSelected = CurrentPick().value_or(0) == _cardIndex;
+    // Cards are numbered from 1: one that has no number yet is not picked, though a missing pick counts as 0, so that
+    // the first hand is dealt at rest like every other.
+    const bool isSelected = _cardIndex != 0 && CurrentPick().value_or(0) == _cardIndex;
     if (auto* button = Own<Button>()) {
         button->SetInteractable(!isSelected);
     }
