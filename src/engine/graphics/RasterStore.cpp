@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <cstring>
+#include <memory>
 
 namespace kavo::RasterStore {
 namespace {
@@ -97,7 +98,9 @@ std::optional<Graphic::Raster> Find(const QByteArray& key) {
         return std::nullopt;
     }
     const QByteArray digest = Digest(key);
-    QFile file(PathOf(store, digest));
+    // On the heap: the image's pixels are the file's, mapped, and the file lets go of them when the image goes.
+    auto mapped = std::make_unique<QFile>(PathOf(store, digest));
+    QFile& file = *mapped;
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
@@ -121,14 +124,24 @@ std::optional<Graphic::Raster> Find(const QByteArray& key) {
         height > LargestSide || !Known(imageFormat)) {
         return std::nullopt;
     }
-    QImage image(width, height, imageFormat);
-    const auto bytes = static_cast<qint64>(image.sizeInBytes());
-    if (image.isNull() || file.size() - file.pos() != bytes ||
-        file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes || Checksum(image) != checksum) {
+    // Both known formats take four bytes a pixel, and a row no more.
+    const qint64 bytesPerLine = qint64(width) * 4;
+    const qint64 bytes = bytesPerLine * height;
+    const uchar* pixels = file.size() - file.pos() == bytes ? file.map(file.pos(), bytes) : nullptr;
+    if (!pixels) {
         return std::nullopt;
     }
     // What is used stays longest.
     file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    // A mapping outlives its file's handle, so that the pictures that are kept hold no file open. The pixels are read
+    // only: an image that is drawn on copies them first.
+    file.close();
+    const QImage image(
+        pixels, width, height, bytesPerLine, imageFormat, [](void* owner) { delete static_cast<QFile*>(owner); },
+        mapped.release());
+    if (image.isNull() || Checksum(image) != checksum) {
+        return std::nullopt;
+    }
     return Graphic::Raster{image, rect};
 }
 

@@ -49,6 +49,22 @@ TEST_F(RasterStoreTest, AKeptRasterComesBackWholeInALaterRun) {
     EXPECT_FALSE(RasterStore::Find("never kept"));
 }
 
+TEST_F(RasterStoreTest, AFoundRasterOutlivesItsEntryAndIsCopiedBeforeItIsDrawnOn) {
+    const Graphic::Raster red = Sample(QImage::Format_ARGB32_Premultiplied, Qt::red);
+    RasterStore::Keep("key", red);
+    std::optional<Graphic::Raster> found = RasterStore::Find("key");
+    ASSERT_TRUE(found);
+
+    // Kept again in its place, and then dropped from the store, as another run or a full store would do.
+    RasterStore::Keep("key", Sample(QImage::Format_ARGB32_Premultiplied, Qt::green));
+    ASSERT_TRUE(QFile::remove(OnlyEntry()));
+    EXPECT_EQ(found->image, red.image);
+
+    found->image.setPixelColor(0, 0, Qt::white);
+    EXPECT_EQ(found->image.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_FALSE(RasterStore::Find("key"));
+}
+
 TEST_F(RasterStoreTest, ACutShortAlteredOrMisplacedEntryIsIgnoredAndReplaced) {
     const Graphic::Raster raster = Sample(QImage::Format_ARGB32_Premultiplied, Qt::red);
     const auto spoil = [&](const std::function<void(QByteArray&)>& change) {
