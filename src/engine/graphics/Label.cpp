@@ -58,6 +58,12 @@ QImage Outlined(const QImage& text, qreal radius, const QColor& color) {
     return image;
 }
 
+/// The room that a text takes, by the text, its font and the width that it wraps at: a screen's labels measure the
+/// same few texts again and again, and laying one out costs more than all else that a new label does.
+struct LabelSizes : QCache<QByteArray, QSizeF> {
+    LabelSizes() : QCache(4096) {}
+};
+
 } // namespace
 
 /// The text broken into lines at one font size.
@@ -96,7 +102,7 @@ void Label::componentComplete() {
 void Label::geometryChange(const QRectF& now, const QRectF& before) {
     Graphic::geometryChange(now, before);
     if (_wrap && isComponentComplete() && now.width() != before.width()) {
-        setImplicitHeight(Arrange(_rich, _fontSize, width()).size.height());
+        setImplicitHeight(SizeAt(width()).height());
     }
 }
 
@@ -105,10 +111,23 @@ void Label::Measure() {
         return;
     }
     _rich = RichText::Parse(_text.left(LongestText));
-    const QSizeF natural = Arrange(_rich, _fontSize, Unwrapped).size;
+    const QSizeF natural = SizeAt(Unwrapped);
     setImplicitWidth(natural.width());
-    setImplicitHeight(_wrap ? Arrange(_rich, _fontSize, width()).size.height() : natural.height());
+    setImplicitHeight(_wrap ? SizeAt(width()).height() : natural.height());
     Repaint();
+}
+
+QSizeF Label::SizeAt(qreal wrapWidth) const {
+    QByteArray key;
+    QDataStream stream(&key, QIODevice::WriteOnly);
+    stream << _text.left(LongestText) << _fontFamily << _fontWeight << _fontSize << wrapWidth;
+    auto& sizes = PerGame<LabelSizes>();
+    if (const QSizeF* known = sizes.object(key)) {
+        return *known;
+    }
+    const QSizeF size = Arrange(_rich, _fontSize, wrapWidth).size;
+    sizes.insert(key, new QSizeF(size));
+    return size;
 }
 
 Label::Block Label::Arrange(const RichText& text, qreal size, qreal wrapWidth) const {

@@ -41,6 +41,8 @@ private:
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void Measure();
+    /// The room that the text takes at its own font size, wrapped at that width.
+    QSizeF SizeAt(qreal wrapWidth) const;
     Block Arrange(const RichText& text, qreal size, qreal wrapWidth) const;
     Block ArrangeToFit() const;
     bool Fits(const Block& block) const;

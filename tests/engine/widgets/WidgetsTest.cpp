@@ -55,6 +55,39 @@ TEST_F(Widgets, ALabelShrinksALittleBeforeItCutsItsText) {
     EXPECT_LT(label.Paint(1).rect.width(), label.width() + 20);
 }
 
+TEST_F(Widgets, ALabelMeasuresAsItsTextAndFontSayWhateverAnotherMeasuredBefore) {
+    Load(R"(Item {
+        Label { objectName: "line"; text: "Heroes of the hall" }
+        Label { objectName: "wrapped"; wrap: true; width: 120; text: "Heroes of the hall" }
+    })");
+    auto& line = Find<Label>("line");
+    auto& wrapped = Find<Label>("wrapped");
+    const auto size = [](const Label& label) { return QSizeF(label.implicitWidth(), label.implicitHeight()); };
+    const QSizeF first = size(line);
+    EXPECT_EQ(wrapped.implicitWidth(), first.width());
+    EXPECT_GT(wrapped.implicitHeight(), first.height());
+
+    const std::vector<std::function<void()>> changes = {
+        [&] { line.SetText("Heroes of the halls"); },
+        [&] { line.SetFontSize(30); },
+        [&] { line.SetFontWeight(QFont::Normal); },
+        [&] { line.SetText("Heroes of the <b>hall</b>"); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_NE(size(line), first);
+        line.SetText("Heroes of the hall");
+        line.SetFontSize(24);
+        line.SetFontWeight(QFont::Bold);
+        EXPECT_EQ(size(line), first);
+    }
+    const qreal tall = wrapped.implicitHeight();
+    wrapped.setWidth(1000);
+    EXPECT_EQ(wrapped.implicitHeight(), first.height());
+    wrapped.setWidth(120);
+    EXPECT_EQ(wrapped.implicitHeight(), tall);
+}
+
 TEST_F(Widgets, ALabelPaintedAgainLooksAsItsSettingsSayWhateverItShowedBefore) {
     Load(R"(Label { width: 120; height: 40; text: "Lv 8" })");
     auto& label = Find<Label>();
