@@ -88,7 +88,6 @@ TEST_F(BattleTour, ABossIsBeatenThenLostToAndFoughtAgain) {
     EXPECT_TRUE(SoundPlayer::IsPrepared("critical")) << "a round's sounds are decoded as the battle starts";
     player.Photograph("PvpBattleWindow");
     Until([] { return IsOpen(UIId::SelectCardPanel); }, 30, "the first hand");
-    player.Wait(0.05);
     for (const BattleCard* card : FindComponentsBelow<BattleCard>(Scene::Root())) {
         EXPECT_EQ(card->face->scale(), 1) << "the first hand is dealt at rest, as every other is";
     }
