@@ -1,5 +1,6 @@
 #include "engine/graphics/Graphic.h"
 
+#include "engine/graphics/GraphicGroup.h"
 #include "engine/scene/Scene.h"
 
 #include <QQuickWindow>
@@ -14,9 +15,24 @@ Graphic::Graphic(QQuickItem* parent) : QQuickItem(parent) {
     connect(Scene::Root(), &QQuickItem::scaleChanged, this, &Graphic::Repaint);
 }
 
+qreal Graphic::PixelRatio() const {
+    return Scene::Root()->scale() * (window() ? window()->effectiveDevicePixelRatio() : 1) * _detail;
+}
+
+const Graphic::Raster& Graphic::Shown() const {
+    if (!_shown) {
+        _shown = isVisible() ? Paint(PixelRatio()) : Raster();
+    }
+    return *_shown;
+}
+
 void Graphic::Repaint() {
     _stale = true;
+    _shown.reset();
     update();
+    if (GraphicGroup* group = GraphicGroup::Around(this)) {
+        group->Repaint();
+    }
 }
 
 void Graphic::geometryChange(const QRectF& now, const QRectF& before) {
@@ -28,7 +44,7 @@ void Graphic::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged) {
+    if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged || change == ItemParentHasChanged) {
         Repaint();
     }
 }
@@ -39,8 +55,8 @@ QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     }
     _stale = false;
     delete old;
-    const qreal pixelRatio = Scene::Root()->scale() * window()->effectiveDevicePixelRatio() * _detail;
-    const Raster raster = isVisible() ? Paint(pixelRatio) : Raster();
+    // A group draws it into its own picture.
+    const Raster raster = isVisible() && !GraphicGroup::Around(this) ? Paint(PixelRatio()) : Raster();
     if (raster.image.isNull()) {
         return nullptr;
     }

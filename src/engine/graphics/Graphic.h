@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
+#include <optional>
 #endif
 
 namespace kavo {
@@ -29,6 +30,10 @@ public:
     explicit Graphic(QQuickItem* parent = nullptr);
 
     virtual Raster Paint(qreal pixelRatio) const = 0;
+    /// The device's pixels to one of the item's own, at which it paints.
+    qreal PixelRatio() const;
+    /// What the item shows now, painted once after each change and kept while it is visible.
+    const Raster& Shown() const;
 
 protected:
     void Repaint();
@@ -39,6 +44,7 @@ private:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
     bool _stale = true;
+    mutable std::optional<Raster> _shown;
 };
 
 } // namespace kavo

@@ -1,3 +1,4 @@
+#include "engine/graphics/GraphicGroup.h"
 #include "engine/graphics/Label.h"
 #include "engine/graphics/Picture.h"
 #include "engine/input/InputDispatcher.h"
@@ -177,6 +178,58 @@ TEST_F(Widgets, AComposedDrawingLooksLikeItsLayersDrawnInPlace) {
     EXPECT_EQ(left.pixel(31, 40), bag.pixel(31, 40)) << "a region crops the layers";
 }
 
+// A group's one picture must look like its parts drawn one by one, in the very frame in which any of them changes.
+TEST_F(Widgets, AGroupLooksLikeItsPartsDrawnOneByOneInTheFrameThatOneChanges) {
+    const QString parts = R"(
+        Picture { objectName: "back"; x: 3.3; y: 2.6; width: 150.4; height: 120.7; sprite: "ui/hero-card-1" }
+        Item {
+            objectName: "holder"; x: 20.5; y: 30.25
+            Picture { objectName: "icon"; width: 40; height: 40; sprite: "icon/star"; opacity: 0.6 }
+            Label { objectName: "text"; y: 40; width: 100; height: 30; text: "Lv 8" }
+        })";
+    QQuickItem* root =
+        Load(QString("Item { GraphicGroup { width: 200; height: 200; %1 } Item { x: 200; %1 } }").arg(parts));
+    const auto onBoth = [&]<class T>(const QString& name, const std::function<void(T&)>& change) {
+        const QList<T*> both = root->findChildren<T*>(name);
+        ASSERT_EQ(both.size(), 2);
+        for (T* each : both) {
+            change(*each);
+        }
+    };
+    const auto worstDifference = [&] {
+        const QImage& image = player.Window().Draw();
+        int worst = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const QRgb a = image.pixel(x, y);
+                const QRgb b = image.pixel(x + 200, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        return worst;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"as loaded", [] {}},
+        {"new text", [&] { onBoth.operator()<Label>("text", [](Label& text) { text.SetText("Lv 12"); }); }},
+        {"new sprite",
+         [&] { onBoth.operator()<Picture>("icon", [](Picture& icon) { icon.SetSpriteName("icon/star-empty"); }); }},
+        {"moved by its holder",
+         [&] { onBoth.operator()<QQuickItem>("holder", [](QQuickItem& holder) { holder.setX(60.75); }); }},
+        {"faded", [&] { onBoth.operator()<Picture>("icon", [](Picture& icon) { icon.setOpacity(0.2); }); }},
+        {"put under", [&] { onBoth.operator()<QQuickItem>("holder", [](QQuickItem& holder) { holder.setZ(-1); }); }},
+        {"hidden", [&] { onBoth.operator()<QQuickItem>("back", [](QQuickItem& back) { SetActive(&back, false); }); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_LE(worstDifference(), 2) << name;
+    }
+
+    ExpectFault("a graphic group draws only pictures and labels");
+    Load("GraphicGroup { width: 50; height: 50; Rectangle { width: 10; height: 10 } }");
+    player.Window().Draw();
+}
+
 TEST_F(Widgets, AMissingDrawingOrFontIsAFault) {
     ExpectFault("there is no drawing called icon/nothing");
     ExpectFault("the font Nothing Sans is not installed");
@@ -251,6 +304,18 @@ TEST_F(Widgets, AListOfTenThousandHoldsOnlyTheCellsOnViewAndKeepsItsPlace) {
 
     list.Show(Numbers(list, 3));
     EXPECT_THAT(player.Texts(), testing::UnorderedElementsAre("#0", "#1", "#2"));
+}
+
+// A frame draws only what changed since the one before; a list that scrolled must still show what a full repaint does.
+TEST_F(Widgets, AScrolledListDrawsWhatAFullRepaintShows) {
+    auto& list = NumberList("lanes: 2; cellSize: 92");
+    list.Show(Numbers(list, 100));
+    player.Window().Draw();
+    for (const qreal position : {37.5, 300.0, 299.0, 2'000.0, 0.0}) {
+        list.ScrollTo(position);
+        const QImage drawn = player.Window().Draw();
+        EXPECT_EQ(drawn, player.Window().Repaint().convertToFormat(drawn.format())) << position;
+    }
 }
 
 TEST_F(Widgets, AListPlacesCellsOfDifferentSizes) {

@@ -33,9 +33,13 @@ RecyclingList {
         contentHeight: list.horizontal ? height : list.contentLength
         flickableDirection: list.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
         maximumFlickVelocity: 6000
+        // Cells in whole-pixel places are drawn without being resampled.
+        pixelAligned: true
         clip: true
         onContentXChanged: list.scrollPosition = contentX
         onContentYChanged: list.scrollPosition = contentY
     }
+    // A scroll moves all that is on view: one rectangle to redraw is cheaper than the pieces of every cell.
+    RepaintCover { anchors.fill: view; position: list.scrollPosition }
     ScrollThumb { view: view }
 }
