@@ -10,14 +10,14 @@ Item {
     implicitWidth: 6 * size
     implicitHeight: size
 
+    // Plain pictures, not a repeater's: a list makes many cards at once, and a repeater's copies cost twice as much.
     Row {
-        height: stars.size
-
-        Repeater {
-            model: 6
-
-            Icon { size: parent ? parent.height : 0; sprite: "icon/star-empty" }
-        }
+        Picture { width: stars.size; height: stars.size; sprite: "icon/star-empty" }
+        Picture { width: stars.size; height: stars.size; sprite: "icon/star-empty" }
+        Picture { width: stars.size; height: stars.size; sprite: "icon/star-empty" }
+        Picture { width: stars.size; height: stars.size; sprite: "icon/star-empty" }
+        Picture { width: stars.size; height: stars.size; sprite: "icon/star-empty" }
+        Picture { width: stars.size; height: stars.size; sprite: "icon/star-empty" }
     }
     Row {
         VisualQuantityDisplayer {
