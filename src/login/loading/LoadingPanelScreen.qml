@@ -17,6 +17,7 @@ BaseScreen {
         }
     }
     LoadingCover { cover: cover }
+    ScreenPreloader {}
 
     PointerArea { anchors.fill: parent }
     Item {
