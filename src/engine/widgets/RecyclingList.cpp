@@ -100,22 +100,37 @@ void RecyclingList::FillView() {
     const bool rebind = std::exchange(_stale, false);
     const qsizetype first = std::max<qsizetype>(RowsStartingBefore(_scrollPosition) - 1, 0) * _lanes;
     const qsizetype end = std::min(RowsStartingBefore(_scrollPosition + ViewLength()) * _lanes, content.count);
+    // The row that comes next on the side that the list moves to is bound ahead, a cell a call and only in calls that
+    // bind nothing else, so that no frame of a scroll binds a whole row at once.
+    const bool forward = _scrollPosition >= std::exchange(_lastPosition, _scrollPosition);
+    const qsizetype aheadFirst = rebind || forward ? first : std::max<qsizetype>(first - _lanes, 0);
+    const qsizetype aheadEnd = rebind || !forward ? end : std::min(end + _lanes, content.count);
 
     for (const qsizetype index : _cells.keys()) {
-        if (index < first || index >= end || (rebind && _cells[index].source != content.templateAt(index))) {
+        if (index < aheadFirst || index >= aheadEnd || (rebind && _cells[index].source != content.templateAt(index))) {
             _spare.append(_cells.take(index));
         }
     }
-    for (qsizetype index = first; index < end && !_stale; ++index) {
+    const auto fill = [&](qsizetype index) {
         if (!_cells.contains(index)) {
             _cells.insert(index, TakeCell(content.templateAt(index)));
         } else if (!rebind) {
-            continue;
+            return false;
         }
         QQuickItem* cell = _cells[index].item;
         Place(cell, index);
         SetActive(cell, true);
         content.bind(cell, index);
+        return true;
+    };
+    bool bound = false;
+    for (qsizetype index = first; index < end && !_stale; ++index) {
+        bound = fill(index) || bound;
+    }
+    for (qsizetype index = aheadFirst; index < aheadEnd && !bound && !_stale; ++index) {
+        if ((index < first || index >= end) && fill(index)) {
+            break;
+        }
     }
     // Only now: a cell that left at one end and came back at the other was never disabled.
     for (const Cell& cell : std::as_const(_spare)) {

@@ -96,6 +96,7 @@ private:
     QList<qreal> _rowStarts;
     QMap<qsizetype, Cell> _cells;
     QList<Cell> _spare;
+    qreal _lastPosition = 0;
     bool _stale = false;
     bool _filling = false;
 };

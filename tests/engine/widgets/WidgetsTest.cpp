@@ -318,6 +318,35 @@ TEST_F(Widgets, AScrolledListDrawsWhatAFullRepaintShows) {
     }
 }
 
+// The next row is bound before it comes into view, a cell a step, so that no frame of a scroll binds a whole row.
+TEST_F(Widgets, AScrollBindsTheNextRowAheadACellAStep) {
+    auto& list = NumberList("lanes: 2; cellSize: 92");
+    ListContent content = Numbers(list, 1'000);
+    int binds = 0;
+    content.bind = [bind = content.bind, &binds](QQuickItem* cell, qsizetype index) {
+        ++binds;
+        bind(cell, index);
+    };
+    list.Show(content);
+    const auto showsItsOwn = [&] {
+        const qsizetype first = static_cast<qsizetype>(list.ScrollPosition() / 100) * 2;
+        for (qsizetype index = first; index < first + 8; ++index) {
+            if (!list.CellAt(index) || list.CellAt(index)->findChild<Label*>()->Text() != QString("#%1").arg(index)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const qreal step : {10.0, -10.0}) {
+        for (int move = 0; move < 60; ++move) {
+            binds = 0;
+            list.ScrollTo(list.ScrollPosition() + step);
+            ASSERT_LE(binds, 1) << "at " << list.ScrollPosition();
+            ASSERT_TRUE(showsItsOwn()) << "at " << list.ScrollPosition();
+        }
+    }
+}
+
 TEST_F(Widgets, AListPlacesCellsOfDifferentSizes) {
     auto& list = NumberList("horizontal: true; spacing: 10; padding: 0");
     ListContent content = Numbers(list, 100);
