@@ -38,10 +38,19 @@ GameWindow::GameWindow(Game& game) : _game(game) {
     _sinceLastFrame.start();
 }
 
+void GameWindow::exposeEvent(QExposeEvent* event) {
+    // The first picture shows what the game's first frame makes, not the scene before it.
+    if (!_played && isExposed()) {
+        PlayFrame();
+    }
+    QQuickWindow::exposeEvent(event);
+}
+
 void GameWindow::PlayFrame() {
     if (QGuiApplication::applicationState() == Qt::ApplicationSuspended && !Application::RunsInBackground()) {
         return;
     }
+    _played = true;
     // After a stall, motion resumes where it was instead of leaping.
     constexpr double LongestFrame = 0.25;
     _game.Step(std::min(static_cast<double>(_sinceLastFrame.restart()) / 1000, LongestFrame));

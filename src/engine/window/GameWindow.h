@@ -20,11 +20,13 @@ public:
     explicit GameWindow(Game& game);
 
 private:
+    void exposeEvent(QExposeEvent* event) override;
     void PlayFrame();
 
     Game& _game;
     QTimer _frames;
     QElapsedTimer _sinceLastFrame;
+    bool _played = false;
 };
 
 } // namespace kavo

@@ -42,5 +42,20 @@ TEST_F(GameWindowTest, DrawsOnlyWhatMovesAndNothingWhileHidden) {
     EXPECT_GT(Clock::FrameCount(), hiddenFrames + 5);
 }
 
+/// The first picture already shows the game's first frame, however soon the window is shown.
+TEST_F(GameWindowTest, FirstDrawingFollowsAGameFrame) {
+    Load("Rectangle { width: 100; height: 100; color: 'red' }");
+    GameWindow window(Game::Current());
+    qint64 framesAtFirstDrawing = -1;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+        if (framesAtFirstDrawing < 0) {
+            framesAtFirstDrawing = Clock::FrameCount();
+        }
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framesAtFirstDrawing >= 0; }));
+    EXPECT_GT(framesAtFirstDrawing, 0);
+}
+
 } // namespace
 } // namespace kavo
