@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr quint32 Magic = 0x4b565241;
 /// Raised whenever the layout of an entry, or the way pictures are drawn, changes.
-constexpr quint32 Version = 1;
+constexpr quint32 Version = 2;
 constexpr int LargestSide = 1 << 13;
 
 struct Store {
@@ -57,18 +58,33 @@ QString PathOf(const Store& store, const QByteArray& digest) {
     return store.folder + '/' + QString::fromLatin1(digest.toHex()) + ".raster";
 }
 
-/// The same in every run and on every device, unlike Qt's own hashes, and quick: a word at a time.
+/// The same in every run and on every device, unlike Qt's own hashes, and quick: four running hashes of interleaved
+/// words, which the processor works on at once.
 quint64 Checksum(const QImage& image) {
     constexpr quint64 Prime = 0x100000001b3;
-    quint64 hash = 0xcbf29ce484222325;
+    constexpr quint64 Basis = 0xcbf29ce484222325;
+    std::array<quint64, 4> lanes{Basis, Basis, Basis, Basis};
     const auto bytes = static_cast<size_t>(image.sizeInBytes());
     const uchar* pixels = image.constBits();
-    for (size_t at = 0; at + sizeof(quint64) <= bytes; at += sizeof(quint64)) {
+    const auto mix = [&](quint64& lane, size_t at) {
         quint64 word = 0;
         std::memcpy(&word, pixels + at, sizeof word);
-        hash = (hash ^ word) * Prime;
+        lane = (lane ^ word) * Prime;
+    };
+    size_t at = 0;
+    for (; at + sizeof lanes <= bytes; at += sizeof lanes) {
+        for (size_t lane = 0; lane < lanes.size(); ++lane) {
+            mix(lanes[lane], at + lane * sizeof(quint64));
+        }
     }
-    return hash ^ bytes;
+    for (; at + sizeof(quint64) <= bytes; at += sizeof(quint64)) {
+        mix(lanes[0], at);
+    }
+    quint64 hash = bytes;
+    for (const quint64 lane : lanes) {
+        hash = (hash ^ lane) * Prime;
+    }
+    return hash;
 }
 
 bool Known(QImage::Format format) {
