@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/TerminationWatcher.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Game.h"
 #include "engine/graphics/Art.h"
 #include "engine/graphics/RasterStore.h"
@@ -32,13 +33,22 @@ int main(int argc, char** argv) {
     kavo::Game game;
     kavo::RasterStore::Open(kavo::RasterStore::StandardFolder());
     kavo::Settings::Apply(commandLine.settings);
-    kavo::Reachability::WatchDevice();
+    kavo::SoundPlayer::HoldDevice();
     kavo::Application::SetBrowser(QDesktopServices::openUrl);
     kavo::GameWindow window(game);
     if (!kavo::Scene::Instantiate("RootScene", kavo::Scene::Root())) {
         return EXIT_FAILURE;
     }
-    window.setIcon(QPixmap::fromImage(kavo::Art::Render("brand/app-icon", {128, 128})));
+    // The title is drawn first; what it does not show comes after: the icon, the sound device and the watch on the
+    // network.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&window] {
+            window.setIcon(QPixmap::fromImage(kavo::Art::Render("brand/app-icon", {128, 128})));
+            kavo::SoundPlayer::ReleaseDevice();
+            kavo::Reachability::WatchDevice();
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     window.show();
     return QGuiApplication::exec();
 }

@@ -29,13 +29,20 @@ public:
     static bool Prepare(const SoundClip& clip);
     static bool IsPrepared(const SoundClip& clip);
 
+    /// Opening the device takes longer than a frame, so the game shows its first picture before it: what is played
+    /// until `ReleaseDevice` waits, and starts then. Without a hold, the device opens at the first clip played.
+    static void HoldDevice();
+    static void ReleaseDevice();
+
 signals:
     void started();
 
 private:
+    void Start();
     void ApplyVolume() const;
 
     std::optional<int> _channel;
+    bool _waiting = false;
 };
 
 } // namespace kavo
