@@ -113,5 +113,30 @@ TEST_F(ScreenFlow, AnAnimatedCloseLingersUnlessTheScreenIsOpenedAgain) {
     EXPECT_THAT(ActiveUIs::UIs(), IsEmpty());
 }
 
+TEST_F(ScreenFlow, ClosedScreensBeyondTheBoundAreMadeAgainAtTheirNextOpening) {
+    Find("lower").setProperty("keepClosed", 1);
+    for (const UIId id : {MainHallWindow, InfoPopup, FusionWindow}) {
+        Send(UIAction::Open, id);
+        Send(UIAction::Close, id);
+    }
+    const QPointer hall = Screens(MainHallWindow).at(0)->Object();
+    const QPointer info = Screens(InfoPopup).at(0)->Object();
+    Scheduler::After(Screens(InfoPopup).at(0), 10, [] {});
+
+    // Making the confirmation lets go of the hall, the least recently opened, but not of the popup with a call due.
+    UIRequest{UIAction::Open, ConfirmPopup, false, 7}.SendRequest();
+    Step();
+    EXPECT_TRUE(hall.isNull());
+    EXPECT_FALSE(info.isNull());
+    EXPECT_EQ(Screens(FusionWindow).size(), 2) << "the latest closed screen stays, as do the other frame's";
+    EXPECT_EQ(std::any_cast<int>(Screens(ConfirmPopup).at(0)->Data()), 7);
+
+    Send(UIAction::Open, MainHallWindow);
+    EXPECT_TRUE(IsShown(MainHallWindow));
+    EXPECT_THAT(ActiveUIs::UIs(), ElementsAre(ConfirmPopup, MainHallWindow));
+    EXPECT_THAT(Find("lower").childItems(), ElementsAre(Screens(MainHallWindow)[0]->Object(), testing::_, info.data(),
+                                                        Screens(ConfirmPopup)[0]->Object()));
+}
+
 } // namespace
 } // namespace kavo

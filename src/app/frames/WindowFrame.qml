@@ -6,7 +6,8 @@ ScreenLayer {
     z: Look.windowLayer
 
     // Login and hall
-    UIConfig { uiId: UIId.LoginWindow; type: UIType.Window }
+    // It remembers whether the link was ever made.
+    UIConfig { uiId: UIId.LoginWindow; type: UIType.Window; keep: true }
     UIConfig { uiId: UIId.MainHallWindow; type: UIType.Window }
     UIConfig { uiId: UIId.CameraDragger; type: UIType.Panel }
 

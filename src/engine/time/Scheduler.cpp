@@ -48,6 +48,16 @@ Job Scheduler::Every(const QObject* owner, double delay, double period, std::fun
     return Start(owner, CallRepeatedly(delay, period, std::move(call)));
 }
 
+QSet<const QObject*> Scheduler::WaitingOwners() {
+    QSet<const QObject*> owners;
+    for (const auto& entry : PerGame<Scheduler>()._entries) {
+        if (entry->IsRunning() && entry->owner.Object()) {
+            owners.insert(entry->owner.Object());
+        }
+    }
+    return owners;
+}
+
 void Scheduler::Advance() {
     // By index: a routine may start others, which have already run to their first wait.
     // NOLINTNEXTLINE(modernize-loop-convert)

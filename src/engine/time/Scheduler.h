@@ -3,6 +3,8 @@
 #include "engine/core/CallbackOwner.h"
 #include "engine/time/Routine.h"
 
+#include <QSet>
+
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,9 @@ public:
     static Job Start(const QObject* owner, Routine routine);
     static Job After(const QObject* owner, double delay, std::function<void()> call);
     static Job Every(const QObject* owner, double delay, double period, std::function<void()> call);
+
+    /// The objects on whose behalf a routine or timed call is still running; those of the whole run count for none.
+    static QSet<const QObject*> WaitingOwners();
 
     void Advance();
     void Clear() { _entries.clear(); }

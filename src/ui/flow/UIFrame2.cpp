@@ -12,12 +12,14 @@ void UIFrame2::Request(const UIRequest& request) {
         break;
     case UIAction::Open:
         if (UIObject* screen = GetOrCreate(request.id)) {
+            Used(screen);
             screen->Open(request);
         }
         break;
     case UIAction::OpenNew: {
         UIObject* spare = UIListExtension::GetUINotActive(_createdUis, request.id);
         if (UIObject* screen = spare ? spare : Create(request.id)) {
+            Used(screen);
             screen->Open(request);
         }
         break;
@@ -43,6 +45,7 @@ UIObject* UIFrame2::Create(UIId id) {
     if (config == configs.end()) {
         return nullptr;
     }
+    LetGoOfUnused();
     QQuickItem* object = Scene::Instantiate((*config)->SceneName(), Object(), false);
     auto* screen = FindComponent<UIObject>(object);
     if (!screen) {
@@ -53,8 +56,11 @@ UIObject* UIFrame2::Create(UIId id) {
 
     const auto above = std::ranges::upper_bound(std::as_const(_createdUis), screen->Layer(), {}, &UIObject::Layer);
     const qsizetype index = above - _createdUis.cbegin();
+    // Placed before the screen above it, since screens let go of are still children until the frame ends.
+    if (above != _createdUis.cend()) {
+        object->stackBefore((*above)->Object());
+    }
     _createdUis.insert(index, screen);
-    SetSiblingIndex(object, index);
     return screen;
 }
 
@@ -87,6 +93,7 @@ void UIFrame2::Switch(const UIRequest& request) {
     if (!screen) {
         return;
     }
+    Used(screen);
     const auto replaced = UIListExtension::GetHidedOnSwitchUIs(_createdUis, screen->Type());
     for (const UIObject* other : replaced) {
         ActiveUIs::Remove(other->Id());
@@ -101,7 +108,37 @@ void UIFrame2::Destroy(UIId id) {
     ActiveUIs::Remove(id);
     for (UIObject* screen : UIListExtension::GetUIs(_createdUis, id)) {
         _createdUis.removeOne(screen);
+        _byUse.removeOne(screen);
         Scene::Destroy(screen->Object());
+    }
+}
+
+void UIFrame2::Used(UIObject* screen) {
+    // Only a screen that was opened may be let go of: one made only to be ready stays, as does one its setting keeps.
+    if (!setting->uiConfigs.at(screen->Layer())->keep) {
+        _byUse.removeOne(screen);
+        _byUse.append(screen);
+    }
+}
+
+void UIFrame2::LetGoOfUnused() {
+    int kept = 0;
+    std::optional<QSet<const QObject*>> waiting;
+    for (qsizetype i = _byUse.size() - 1; i >= 0; --i) {
+        UIObject* screen = _byUse[i];
+        if (UIListExtension::IsActive(screen) || kept++ < keepClosed) {
+            continue;
+        }
+        if (!waiting) {
+            waiting = Scheduler::WaitingOwners();
+        }
+        const QList<Component*> components = ComponentsBelow(screen->Object());
+        if (std::ranges::none_of(components,
+                                 [&](const Component* component) { return waiting->contains(component); })) {
+            _createdUis.removeOne(screen);
+            _byUse.removeAt(i);
+            Scene::Destroy(screen->Object());
+        }
     }
 }
 

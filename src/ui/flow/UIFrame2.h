@@ -11,6 +11,8 @@ class UIConfig : public SceneData {
     KAVO_FIELD(UIType, type)
     /// The screen's QML type, compiled at its first opening. Unset, it is the id's name followed by "Screen".
     KAVO_FIELD(QString, reference)
+    /// Stays made once made, for a screen that keeps what it heard while closed.
+    KAVO_FIELD(bool, keep)
 
 public:
     QString SceneName() const { return reference.isEmpty() ? EnumName(uiId) + "Screen" : reference; }
@@ -24,10 +26,14 @@ class UIFrameSetting : public SceneData {
     KAVO_OPTIONAL_REF(QQuickItem, sortLayerAsCanvas)
 };
 
-/// Creates the screens of its setting on first request, and from then on shows and hides them.
+/// Creates the screens of its setting on first request, and from then on shows and hides them. Of the closed screens it
+/// keeps those opened last. When it makes another, it lets go of older ones, unless their setting keeps them or a call
+/// on the clock is still due to them; such a screen is made afresh at its next opening, and catches up as a screen
+/// opened late does.
 class UIFrame2 : public Component {
     KAVO_COMPONENT
     KAVO_REF(UIFrameSetting, setting)
+    KAVO_FIELD(int, keepClosed, 4)
 
 public:
     /// A request for a screen of another frame does nothing here.
@@ -40,8 +46,12 @@ private:
     void CloseAll();
     void Switch(const UIRequest& request);
     void Destroy(UIId id);
+    void Used(UIObject* screen);
+    void LetGoOfUnused();
 
     QList<UIObject*> _createdUis;
+    /// The screens that were opened and may be let go of, the least recently opened first.
+    QList<UIObject*> _byUse;
 };
 
 /// Hands the screen requests on the bus to one frame.
