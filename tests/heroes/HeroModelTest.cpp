@@ -41,6 +41,16 @@ TEST_F(HeroModelTest, ModelsAndPartsAreMadeOnlyWhenNoneIsIdle) {
     Show(FireHero + 1);
     EXPECT_EQ(ShownParts(), 7);
     EXPECT_EQ(Parts().size(), 14);
+
+    // The idle model of another hero serves too, so that battle after battle against new opponents adds none.
+    HideAllModels();
+    Show(FireHero + 1);
+    Show(FireHero + 1);
+    EXPECT_EQ(ShownParts(), 14);
+    EXPECT_EQ(HeroModelPoolEventHandler::PooledHeroModels().size(), 2);
+    for (const OptimizeHeroModel* model : HeroModelPoolEventHandler::PooledHeroModels()) {
+        EXPECT_EQ(model->Object()->objectName(), QString::number(FireHero + 1));
+    }
 }
 
 TEST_F(HeroModelTest, EveryDrawingIsUsedAndAnUnknownOneGivesNoModel) {

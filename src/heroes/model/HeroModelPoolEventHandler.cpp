@@ -45,11 +45,18 @@ void HeroModelPoolEventHandler::HideAll() {
 
 OptimizeHeroModel& HeroModelPoolEventHandler::TakeModel(qint64 heroId) {
     auto& models = PooledHeroModels();
-    const auto idle = std::ranges::find_if(models, [heroId](const OptimizeHeroModel* model) {
-        return model->HeroID() == heroId && !model->IsActiveAndEnabled();
-    });
+    const auto isIdle = [](const OptimizeHeroModel* model) { return !model->IsActiveAndEnabled(); };
+    auto idle = std::ranges::find_if(
+        models, [&](const OptimizeHeroModel* model) { return model->HeroID() == heroId && isIdle(model); });
+    // A model takes its parts when it is shown, so an idle one of another hero serves as well: the pool grows only
+    // with the heroes on view at once, not with every opponent ever met.
+    if (idle == models.end()) {
+        idle = std::ranges::find_if(models, isIdle);
+    }
     OptimizeHeroModel* model = idle == models.end() ? nullptr : *idle;
-    if (!model) {
+    if (model) {
+        model->SetHeroID(heroId);
+    } else {
         model = FindComponent<OptimizeHeroModel>(Scene::Instantiate(heroModelTemplate, Object(), false));
         if (!model) {
             throw std::logic_error("the model template has no OptimizeHeroModel");
