@@ -15,7 +15,7 @@ namespace {
 
 /// Rasters by all that decides their look, so that equal pictures share one and a reopened screen paints nothing.
 struct RasterCache : QCache<QByteArray, Graphic::Raster> {
-    RasterCache() : QCache(24 << 20) {}
+    RasterCache() : QCache(16 << 20) {}
 };
 
 /// Drops the transparent margin, which the software renderer would blend at every frame, and marks an opaque image as
