@@ -30,6 +30,9 @@ private:
 } // namespace
 
 void PlaySession::Begin() {
+    // In play the sandbox is a process of its own. Here it shares the game's, and its record of what it received, which
+    // only tests read, would be counted as the game's memory.
+    box.KeepRecord(false);
     SignIn();
     player.Wait(2);
 }

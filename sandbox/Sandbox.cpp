@@ -85,7 +85,10 @@ void Sandbox::OnFrame(int socket, const QString& text) {
     Session& session = _world.sessions.at(socket);
     const QJsonObject frame = QJsonDocument::fromJson(text.toUtf8()).object();
     const Frame received{session.address, frame["id"].toString(), frame["data"].toObject(), text};
-    _received.append(received);
+    ++_framesReceived;
+    if (_keepRecord) {
+        _received.append(received);
+    }
     if (!std::exchange(session.hasSpoken, true)) {
         report(QString("connection %1 began with %2").arg(socket).arg(received.id.simplified().left(40)));
     }
@@ -109,7 +112,9 @@ void Sandbox::OnClosed(int socket) {
 }
 
 Server::Answer Sandbox::OnRequest(const QUrl& url, const QByteArray& body) {
-    _requests.append({url, body});
+    if (_keepRecord) {
+        _requests.append({url, body});
+    }
     const bool isRpc = url.path() == "/rpc";
     const QJsonObject rpc = QJsonDocument::fromJson(body).object();
     try {

@@ -42,10 +42,13 @@ public:
     void AnswerNext(const QString& name, const QByteArray& text);
     void Push(const QString& nameOrAddress, const QByteArray& frame);
 
+    /// Whether the frames and requests received are kept for `Received` and `Requests`, as tests read them; a sandbox
+    /// that serves for hours keeps only their count.
+    void KeepRecord(bool keep) { _keepRecord = keep; }
     const QList<Frame>& Received() const { return _received; }
     QList<Frame> Received(const QString& id) const;
     const QList<Request>& Requests() const { return _requests; }
-    qint64 FramesReceived() const { return _received.size(); }
+    qint64 FramesReceived() const { return _framesReceived; }
     qint64 FramesSent() const { return _framesSent; }
     qint64 OpenSockets() const { return std::ssize(_world.sessions); }
 
@@ -74,6 +77,8 @@ private:
     QMap<QString, QList<Override>> _overrides;
     QList<Frame> _received;
     QList<Request> _requests;
+    bool _keepRecord = true;
+    qint64 _framesReceived = 0;
     qint64 _framesSent = 0;
     quint16 _port = 0;
     Server _server;

@@ -86,6 +86,7 @@ int main(int argc, char* argv[]) {
     std::signal(SIGTTIN, SIG_IGN);
 
     Sandbox sandbox(seed, [] { return QDateTime::currentDateTimeUtc(); });
+    sandbox.KeepRecord(false);
     sandbox.report = [](const QString& line) { Print(line); };
     if (!sandbox.Listen(port)) {
         Print(QString("kavo-sandbox: cannot listen on port %1").arg(port), stderr);
