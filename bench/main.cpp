@@ -180,8 +180,9 @@ void PrintFrames(const char* scene, const std::vector<FrameCost>& frames) {
 }
 
 /// Plays the game through and prints its figures; `only` names one scene to play alone, "battle" or "flick", for a
-/// profiler, or is "open" to list every screen's first opening, slowest first, as a ratio to the repaint. Its pictures
-/// are kept in the platform's cache location, as the game keeps them.
+/// profiler, "open" to list every screen's first opening, slowest first, as a ratio to the repaint, or "screens" to end
+/// once every screen was opened, for a heap profile of the peak. Its pictures are kept in the platform's cache
+/// location, as the game keeps them.
 int PlayOnly(const std::string& only) {
     PlaySession session;
     RasterStore::Open(RasterStore::StandardFolder());
@@ -214,6 +215,9 @@ int PlayOnly(const std::string& only) {
         Print("opening/slowest", openings.front().milliseconds);
     }
     Print("memory/every screen", static_cast<double>(ProcessKilobytes("VmHWM:")));
+    if (only == "screens") {
+        return 0;
+    }
 
     PrintFrames("battle", session.FightBoss());
     const auto battlesLeaveBehind = [&](const char* after) {
