@@ -9,19 +9,12 @@ BaseScreen {
     SoundCue { clip: "card-deal"; isAction: false; playOnEnable: true }
 
     Rectangle {
-        id: tray
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -Look.wide }
         width: hand.implicitWidth + 2 * Look.large
         height: 150
         radius: Look.cardRadius
         color: Look.deep
         border { color: Look.ink; width: Look.outline }
-
-        // Square and opaque, so that the renderer skips the sky and the stage under the tray as it opens and closes.
-        Rectangle {
-            anchors { fill: parent; margins: tray.radius; topMargin: tray.border.width }
-            color: tray.color
-        }
     }
     RowLayout {
         id: hand
