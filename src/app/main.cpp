@@ -12,6 +12,8 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPainter>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -28,6 +30,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName("kavo");
     QGuiApplication::setApplicationDisplayName("Kavo");
     QGuiApplication::setDesktopFileName("kavo");
+    // Setting up the font database and the tables that text is drawn with takes some milliseconds, which the title
+    // would otherwise wait for: they are made while the scenes load. Painting an image is safe on any thread.
+    QThreadPool::globalInstance()->start([] {
+        QImage glyph(8, 8, QImage::Format_ARGB32_Premultiplied);
+        QPainter(&glyph).drawText(0, 8, "K");
+    });
 
     const kavo::TerminationWatcher termination;
     kavo::Game game;
