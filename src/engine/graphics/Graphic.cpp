@@ -63,7 +63,7 @@ QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     QSGImageNode* node = window()->createImageNode();
     node->setTexture(window()->createTextureFromImage(raster.image, QQuickWindow::TextureCanUseAtlas));
     node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
+    node->setFiltering(Smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setSourceRect(raster.image.rect());
     node->setRect(raster.rect);
     return node;

@@ -36,6 +36,8 @@ public:
     const Raster& Shown() const;
 
 protected:
+    /// How the picture is drawn at a place or a size that is not whole pixels of the device.
+    virtual bool Smooth() const { return true; }
     void Repaint();
     void geometryChange(const QRectF& now, const QRectF& before) override;
 

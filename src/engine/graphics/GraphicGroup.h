@@ -27,6 +27,8 @@ private:
     struct Part;
 
     void componentComplete() override;
+    /// Its picture has the device's pixels, so that in a whole-pixel place it is copied rather than resampled.
+    bool Smooth() const override { return false; }
     void WatchBelow(QQuickItem* item);
     void Collect(const QQuickItem* item, qreal opacity, std::vector<Part>& parts) const;
 
