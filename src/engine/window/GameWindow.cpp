@@ -18,10 +18,8 @@ void GameWindow::PrepareProcess() {
     // The threaded loop would drive QML's animations itself, beside the frame clock.
     qputenv("QSG_RENDER_LOOP", "basic");
 #ifdef __GLIBC__
-    // Pictures come and go with their screens. Each large block gets pages of its own, which go back to the system with
-    // it, instead of a hole in the heap that the allocator would otherwise let grow to the size of the largest picture.
-    constexpr int OwnPagesFromBytes = 128 << 10;
-    mallopt(M_MMAP_THRESHOLD, OwnPagesFromBytes);
+    // Large blocks keep the allocator's own rule, which reuses a freed picture's room: pages of their own for every
+    // block would cost a fresh mapping and its page faults each time a frame paints a large picture.
     // One heap for every thread: the threads that Qt draws large pictures with would each keep a heap of their own,
     // the busier the machine the more of them, for the few blocks that they ask for.
     mallopt(M_ARENA_MAX, 1);
