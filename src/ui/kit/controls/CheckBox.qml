@@ -35,6 +35,7 @@ Toggle {
     Sentence {
         id: sentence
         anchors { fill: parent; leftMargin: box.width + Look.gap }
-        align: Qt.AlignLeft
+        // Text's name for it, as in `Sentence`.
+        align: Text.AlignLeft
     }
 }

@@ -8,6 +8,8 @@ Label {
     fontFamily: Look.readingFont
     fontSize: Look.labelText
     color: Look.ink
-    align: Qt.AlignHCenter
+    // The same value under Text's name: the first of Qt's own enums that a scene looks up costs some milliseconds,
+    // and the title would look up no other.
+    align: Text.AlignHCenter
     wrap: true
 }
