@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/time/Clock.h"
 #include "lottery/services/GetLotteryResultByDateServerService.h"
+#include "lottery/shop/TicketLists.h"
 #include "net/config/LoadGameConfigServerService.h"
 #include "net/services/NetworkService.h"
 #include "support/OnlineTest.h"
@@ -41,6 +42,32 @@ TEST_F(LotteryWidgetsTest, TheCountdownAnnouncesTheLastSecondAndTheClosingOfTheS
     EXPECT_EQ(heard, QStringList{"EndOpenBuyLottery"});
     EXPECT_EQ(text.Color(), QColor("red"));
     EXPECT_FALSE(lottery.IsOpenBuy());
+}
+
+TEST_F(LotteryWidgetsTest, AHeroCellMakesItsCoverWhenItFirstShowsAndFollowsThePicksWhenBoundAgain) {
+    LogIn();
+    LotteryTickets::Publish({});
+    QQuickItem* cell = Load("LotteryTicketCell { config: SelectTicketConfig { maxTicket: 2 } }");
+    auto& view = *FindComponent<TicketCellView>(cell);
+    auto& cover = Find<QQuickItem>("cover");
+    auto& check = Find<QQuickItem>("check");
+    // What the cover and the check show, and whether the cover was made at all.
+    const auto shows = [&] {
+        return std::tuple(IsActiveInHierarchy(&cover), IsActiveInHierarchy(&check), cover.childItems().size() > 1);
+    };
+
+    view.UpdateView(1);
+    EXPECT_EQ(shows(), std::tuple(false, false, false)) << "nothing is made for a hero who was never picked";
+    LotteryTickets::Publish({1});
+    EXPECT_EQ(shows(), std::tuple(true, true, true));
+    view.UpdateView(2);
+    EXPECT_EQ(shows(), std::tuple(false, false, true)) << "a cell bound to another hero drops the old one's marks";
+    LotteryTickets::Publish({1, 3});
+    EXPECT_EQ(shows(), std::tuple(true, false, true)) << "the picks are full: locked, but not picked";
+    view.UpdateView(3);
+    EXPECT_EQ(shows(), std::tuple(true, true, true));
+    LotteryTickets::Publish({});
+    EXPECT_EQ(shows(), std::tuple(false, false, true));
 }
 
 TEST_F(LotteryWidgetsTest, TheWinnersOfADrawWithoutAJackpotSurviveAReplyThatCrossesASecond) {

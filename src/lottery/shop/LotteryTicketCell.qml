@@ -31,22 +31,29 @@ TapButton {
 
         TicketCellViewIdText { idFormat: "#{0}" }
     }
-    Rectangle {
+    // Most heroes are never picked: their cover and check are made the first time that they show.
+    TicketCellViewSelectedBasedActiveSetter { target: cover; selectTicketConfig: cell.config; activeOnSelected: true }
+    TicketCellViewSelectedBasedActiveSetter {
+        target: check
+        selectTicketConfig: cell.config
+        activeOnSelected: true
+        countsFullSelection: false
+    }
+    Item {
+        id: cover
+        objectName: "cover"
         anchors.fill: card
-        radius: Look.cardRadius * card.zoom
-        color: Qt.alpha(Look.paper, 0.6)
+        Node.active: false
 
-        TicketCellViewSelectedBasedActiveSetter { selectTicketConfig: cell.config; activeOnSelected: true }
-        Icon { anchors.centerIn: parent; size: 44; sprite: "icon/lock" }
-        Plate {
-            anchors.centerIn: parent
-            width: 52
-            height: 52
-            radius: 26
-            color: Look.safe
+        LazyObjectUser { target: "LotteryTicketCover"; parentObject: cover }
+        Item {
+            id: check
+            objectName: "check"
+            anchors.fill: parent
+            z: 1
+            Node.active: false
 
-            TicketCellViewSelectedBasedActiveSetter { selectTicketConfig: cell.config; activeOnSelected: true; countsFullSelection: false }
-            Icon { anchors.centerIn: parent; size: 36; sprite: "icon/check" }
+            LazyObjectUser { target: "LotteryTicketCheck"; parentObject: check }
         }
     }
 }

@@ -124,7 +124,7 @@ void TicketCellActiveSetter::OnCreated() {
 
 void TicketCellActiveSetter::UpdateDefault() {
     _ticketId.reset();
-    SetActive(Object(), false);
+    SetActive(Shown(), false);
 }
 
 void TicketCellActiveSetter::UpdateView(const qint64& heroId) {
@@ -134,7 +134,7 @@ void TicketCellActiveSetter::UpdateView(const qint64& heroId) {
 
 void TicketCellActiveSetter::Reflect() {
     if (_ticketId) {
-        SetActive(Object(), IsOn(*_ticketId) == activeOnSelected);
+        SetActive(Shown(), IsOn(*_ticketId) == activeOnSelected);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/graphics/Label.h"
+#include "engine/widgets/Controls.h"
 #include "engine/widgets/RecyclingList.h"
 #include "lottery/shop/SelectTicketHandler.h"
 #include "ui/views/MemberViews.h"
@@ -111,6 +113,9 @@ private:
 class TicketCellActiveSetter : public MemberOf<TicketCellView> {
     KAVO_BASE
     KAVO_FIELD(bool, activeOnSelected)
+    /// What it shows and hides instead of its own object: one that starts hidden, so that what lies below it is made
+    /// only when it first shows.
+    KAVO_OPTIONAL_REF(QQuickItem, target)
 
 public:
     void UpdateDefault() override;
@@ -123,6 +128,7 @@ private:
     void OnCreated() override;
     void OnEnabled() override { Reflect(); }
     void Reflect();
+    QQuickItem* Shown() const { return target ? target : Object(); }
 
     std::optional<qint64> _ticketId;
 };
