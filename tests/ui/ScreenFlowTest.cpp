@@ -123,9 +123,12 @@ TEST_F(ScreenFlow, ClosedScreensBeyondTheBoundAreMadeAgainAtTheirNextOpening) {
     const QPointer info = Screens(InfoPopup).at(0)->Object();
     Scheduler::After(Screens(InfoPopup).at(0), 10, [] {});
 
-    // Making the confirmation lets go of the hall, the least recently opened, but not of the popup with a call due.
+    // Making the confirmation lets go of the hall, the least recently opened, but not of the popup with a call due;
+    // not in the frame that shows the confirmation first, which it would hold up.
     UIRequest{UIAction::Open, ConfirmPopup, false, 7}.SendRequest();
     Step();
+    EXPECT_FALSE(hall.isNull());
+    Run(0.1);
     EXPECT_TRUE(hall.isNull());
     EXPECT_FALSE(info.isNull());
     EXPECT_EQ(Screens(FusionWindow).size(), 2) << "the latest closed screen stays, as do the other frame's";

@@ -45,7 +45,7 @@ UIObject* UIFrame2::Create(UIId id) {
     if (config == configs.end()) {
         return nullptr;
     }
-    LetGoOfUnused();
+    LetGoOfUnusedSoon();
     QQuickItem* object = Scene::Instantiate((*config)->SceneName(), Object(), false);
     auto* screen = FindComponent<UIObject>(object);
     if (!screen) {
@@ -118,6 +118,17 @@ void UIFrame2::Used(UIObject* screen) {
     if (!setting->uiConfigs.at(screen->Layer())->keep) {
         _byUse.removeOne(screen);
         _byUse.append(screen);
+    }
+}
+
+void UIFrame2::LetGoOfUnusedSoon() {
+    // Not in the frame that draws the new screen first: tearing down an old one would hold up its opening.
+    constexpr double Delay = 0.05;
+    if (!std::exchange(_lettingGo, true)) {
+        Scheduler::After(this, Delay, [this] {
+            _lettingGo = false;
+            LetGoOfUnused();
+        });
     }
 }
 

@@ -27,8 +27,8 @@ class UIFrameSetting : public SceneData {
 };
 
 /// Creates the screens of its setting on first request, and from then on shows and hides them. Of the closed screens it
-/// keeps those opened last. When it makes another, it lets go of older ones, unless their setting keeps them or a call
-/// on the clock is still due to them; such a screen is made afresh at its next opening, and catches up as a screen
+/// keeps those opened last. Soon after it makes another, it lets go of older ones, unless their setting keeps them or a
+/// call on the clock is still due to them; such a screen is made afresh at its next opening, and catches up as a screen
 /// opened late does.
 class UIFrame2 : public Component {
     KAVO_COMPONENT
@@ -47,11 +47,13 @@ private:
     void Switch(const UIRequest& request);
     void Destroy(UIId id);
     void Used(UIObject* screen);
+    void LetGoOfUnusedSoon();
     void LetGoOfUnused();
 
     QList<UIObject*> _createdUis;
     /// The screens that were opened and may be let go of, the least recently opened first.
     QList<UIObject*> _byUse;
+    bool _lettingGo = false;
 };
 
 /// Hands the screen requests on the bus to one frame.
