@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace kavo::RasterStore {
 namespace {
@@ -25,24 +26,29 @@ constexpr int LargestSide = 1 << 13;
 struct Store {
     QString folder;
     qint64 limit = 0;
-    qint64 used = 0;
+    /// Counted when the first entry is kept, so that a run that only reads looks at no folder.
+    std::optional<qint64> used;
 
-    /// Deletes the entries least recently used until a quarter of the room is free again, sparing `kept`.
+    /// Counts the entries and, past the limit, deletes those least recently used until a quarter of the room is free
+    /// again, sparing `kept`.
     void MakeRoom(const QString& kept = {}) {
         QDir dir(folder);
         QFileInfoList entries = dir.entryInfoList({"*.raster"}, QDir::Files, QDir::Time | QDir::Reversed);
-        used = 0;
+        qint64 total = 0;
         for (const QFileInfo& entry : entries) {
-            used += entry.size();
+            total += entry.size();
         }
-        for (const QFileInfo& entry : entries) {
-            if (used <= limit * 3 / 4) {
-                break;
-            }
-            if (entry.filePath() != kept && QFile::remove(entry.filePath())) {
-                used -= entry.size();
+        if (total > limit) {
+            for (const QFileInfo& entry : entries) {
+                if (total <= limit * 3 / 4) {
+                    break;
+                }
+                if (entry.filePath() != kept && QFile::remove(entry.filePath())) {
+                    total -= entry.size();
+                }
             }
         }
+        used = total;
     }
 };
 
@@ -101,7 +107,6 @@ void Open(const QString& folder, qint64 limitBytes) {
     }
     store.folder = folder;
     store.limit = limitBytes;
-    store.MakeRoom();
 }
 
 QString StandardFolder() {
@@ -182,8 +187,7 @@ void Keep(const QByteArray& key, const Graphic::Raster& raster) {
     out.writeRawData(reinterpret_cast<const char*>(image.constBits()), static_cast<int>(image.sizeInBytes()));
     const qint64 size = file.pos();
     if (out.status() == QDataStream::Ok && file.commit()) {
-        store.used += size;
-        if (store.used > store.limit) {
+        if (!store.used || (*store.used += size) > store.limit) {
             store.MakeRoom(path);
         }
     }

@@ -105,10 +105,14 @@ TEST_F(RasterStoreTest, ACutShortAlteredOrMisplacedEntryIsIgnoredAndReplaced) {
 TEST_F(RasterStoreTest, TheStoreDropsItsOldestEntriesToStayWithinItsRoom) {
     const Graphic::Raster raster = Sample(QImage::Format_RGB32, Qt::white);
     const qint64 room = raster.image.sizeInBytes() * 5;
-    RasterStore::Open(folder.path(), room);
-    for (int entry = 0; entry < 20; ++entry) {
-        RasterStore::Keep(QByteArray::number(entry), raster);
-        EXPECT_TRUE(RasterStore::Find(QByteArray::number(entry)));
+    // The entries of an earlier run count too, though a run looks at them only once it keeps one of its own.
+    for (const int run : {0, 1}) {
+        RasterStore::Open(folder.path(), room);
+        for (int entry = 0; entry < 20; ++entry) {
+            const QByteArray key = QByteArray::number(run * 100 + entry);
+            RasterStore::Keep(key, raster);
+            EXPECT_TRUE(RasterStore::Find(key));
+        }
     }
     qint64 used = 0;
     for (const QFileInfo& entry : QDir(folder.path()).entryInfoList(QDir::Files)) {
