@@ -187,7 +187,10 @@ void Keep(const QByteArray& key, const Graphic::Raster& raster) {
     out.writeRawData(reinterpret_cast<const char*>(image.constBits()), static_cast<int>(image.sizeInBytes()));
     const qint64 size = file.pos();
     if (out.status() == QDataStream::Ok && file.commit()) {
-        if (!store.used || (*store.used += size) > store.limit) {
+        if (store.used) {
+            *store.used += size;
+        }
+        if (!store.used || *store.used > store.limit) {
             store.MakeRoom(path);
         }
     }
