@@ -59,8 +59,9 @@ QProcess& Prepare(QProcess& process, const QString& program) {
     return process;
 }
 
-/// Milliseconds from starting the program to its first frame; negative when none comes.
-double TimeToFirstFrame(const QString& program, qint64* peakKilobytes = nullptr) {
+/// Milliseconds from starting the program to its first frame; negative when none comes. A program that lingers is left
+/// to run on for a second after that frame, as a player's game does, before it is ended.
+double TimeToFirstFrame(const QString& program, qint64* peakKilobytes = nullptr, bool lingers = false) {
     QProcess process;
     Prepare(process, program);
     QElapsedTimer timer;
@@ -80,19 +81,25 @@ double TimeToFirstFrame(const QString& program, qint64* peakKilobytes = nullptr)
             break;
         }
     }
+    if (lingers) {
+        constexpr int LingerMs = 1000;
+        process.waitForFinished(LingerMs);
+    }
     process.kill();
     process.waitForFinished();
     return milliseconds;
 }
 
 void TimeStartUp(Figures& figures) {
-    constexpr int Runs = 7;
+    constexpr int Runs = 15;
     std::vector<double> empty;
     std::vector<double> game;
     qint64 emptyKilobytes = 0;
-    // The first start of each compiles its QML into the cache; the figures are those of the starts that follow.
-    TimeToFirstFrame("kavo-bench-window");
-    TimeToFirstFrame("kavo");
+    // The first start of each fills the caches that a player's device keeps from one start to the next: the compiled
+    // QML, and for the game also its pictures and what it prepares ahead of its first frame. The figures are those of
+    // the starts that follow.
+    TimeToFirstFrame("kavo-bench-window", nullptr, true);
+    TimeToFirstFrame("kavo", nullptr, true);
     for (int run = 0; run < Runs; ++run) {
         empty.push_back(TimeToFirstFrame("kavo-bench-window", &emptyKilobytes));
         game.push_back(TimeToFirstFrame("kavo"));
