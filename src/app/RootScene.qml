@@ -11,6 +11,9 @@ Item {
         ConfigableCamera { defaultConfig: CameraConfig {} }
     }
 
+    // The first screens load, and the fonts are made ready, while the long-lived objects are made.
+    ScenePrefetch { scenes: ["LoginWindowScreen", "DelayResponsePanelScreen"] }
+    FontPreparer { families: [Look.displayFont, Look.readingFont] }
     SceneInitializer {
         mainCamera: camera
         initializedObjectGroups: [

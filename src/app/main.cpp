@@ -3,9 +3,11 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Game.h"
 #include "engine/graphics/Art.h"
+#include "engine/graphics/Label.h"
 #include "engine/graphics/RasterStore.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/QmlHost.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/GameWindow.h"
 
@@ -13,6 +15,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QThreadPool>
 
 #include <cstdio>
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
     }
 
     kavo::GameWindow::PrepareProcess();
+    kavo::QmlHost::RegisterTypesAhead();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("kavo");
     QGuiApplication::setApplicationDisplayName("Kavo");
@@ -44,17 +48,23 @@ int main(int argc, char** argv) {
     kavo::SoundPlayer::HoldDevice();
     kavo::Application::SetBrowser(QDesktopServices::openUrl);
     kavo::GameWindow window(game);
+    // The root scene loads on the loader's thread while the texts that the last start measured are measured here.
+    const QString measuredTexts = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/measured-texts";
+    kavo::QmlHost::Instance().Prefetch("RootScene");
+    kavo::Label::MeasureLastStart(measuredTexts);
     if (!kavo::Scene::Instantiate("RootScene", kavo::Scene::Root())) {
         return EXIT_FAILURE;
     }
     // The title is drawn first; what it does not show comes after: the icon, the sound device and the watch on the
-    // network.
+    // network. The pictures that it showed and the texts that it measured are prepared ahead at the next start.
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
-        [&window] {
+        [&window, measuredTexts] {
             window.setIcon(QPixmap::fromImage(kavo::Art::Render("brand/app-icon", {128, 128})));
             kavo::SoundPlayer::ReleaseDevice();
             kavo::Reachability::WatchDevice();
+            kavo::RasterStore::StartIsOver();
+            kavo::Label::StartIsOver(measuredTexts);
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     window.show();

@@ -25,6 +25,7 @@ struct Library {
     QHash<Sprite, Composition> compositions;
     QHash<Sprite, QSizeF> sizes;
     QHash<Sprite, QByteArray> fingerprints;
+    bool indexed = false;
     QCache<Sprite, QSvgRenderer> drawings{160};
     /// The drawings that compositions stack, rasterised at each size in pixels that one needs: the many heroes that
     /// share a body part draw it once.
@@ -152,6 +153,36 @@ std::optional<QSize> DeclaredSize(const Sprite& sprite) {
     return size;
 }
 
+/// Reads the sizes and fingerprints that the build wrote for every drawing, once in a run.
+Library& IndexedLibrary() {
+    auto& library = PerGame<Library>();
+    if (std::exchange(library.indexed, true)) {
+        return library;
+    }
+    QFile index(":/art/index");
+    if (!index.open(QIODevice::ReadOnly)) {
+        return library;
+    }
+    for (const QByteArray& line : index.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 4) {
+            continue;
+        }
+        const Sprite sprite = QString::fromUtf8(fields[0]);
+        bool wide = false;
+        bool high = false;
+        const QSize size(fields[1].toInt(&wide), fields[2].toInt(&high));
+        // A composition of that name keeps its own.
+        if (wide && high && !size.isEmpty() && !library.sizes.contains(sprite)) {
+            library.sizes.insert(sprite, QSizeF(size));
+        }
+        if (!library.fingerprints.contains(sprite)) {
+            library.fingerprints.insert(sprite, QByteArray::fromHex(fields[3]));
+        }
+    }
+    return library;
+}
+
 } // namespace
 
 bool Exists(const Sprite& sprite) {
@@ -159,7 +190,7 @@ bool Exists(const Sprite& sprite) {
 }
 
 QSizeF SizeOf(const Sprite& sprite) {
-    auto& library = PerGame<Library>();
+    auto& library = IndexedLibrary();
     if (!library.sizes.contains(sprite)) {
         std::optional<QSize> size = DeclaredSize(sprite);
         if (!size) {
@@ -172,7 +203,7 @@ QSizeF SizeOf(const Sprite& sprite) {
 }
 
 QByteArray Fingerprint(const Sprite& sprite) {
-    auto& library = PerGame<Library>();
+    auto& library = IndexedLibrary();
     if (const auto found = library.compositions.constFind(sprite); found != library.compositions.cend()) {
         QByteArray fingerprint;
         QDataStream stream(&fingerprint, QIODevice::WriteOnly);

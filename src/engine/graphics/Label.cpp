@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QSaveFile>
 #include <QtMath>
 
 #include <numbers>
@@ -64,6 +65,72 @@ struct LabelSizes : QCache<QByteArray, QSizeF> {
     LabelSizes() : QCache(4096) {}
 };
 
+/// All that a text's size depends on.
+struct Measured {
+    QString text;
+    QString family;
+    int weight = 0;
+    qreal fontSize = 0;
+    qreal wrapWidth = 0;
+
+    bool operator==(const Measured&) const = default;
+
+    QByteArray Key() const {
+        QByteArray key;
+        QDataStream stream(&key, QIODevice::WriteOnly);
+        stream << text << family << weight << fontSize << wrapWidth;
+        return key;
+    }
+};
+
+QDataStream& operator<<(QDataStream& out, const Measured& measured) {
+    return out << measured.text << measured.family << measured.weight << measured.fontSize << measured.wrapWidth;
+}
+
+QDataStream& operator>>(QDataStream& in, Measured& measured) {
+    return in >> measured.text >> measured.family >> measured.weight >> measured.fontSize >> measured.wrapWidth;
+}
+
+constexpr quint32 RecordMagic = 0x4b564d54;
+/// More than the first frame of any screen measures.
+constexpr qsizetype MostRecorded = 256;
+
+/// The texts that this run asked the size of before its first frame, and those that the last run did.
+struct StartMeasures {
+    std::optional<QList<Measured>> recorded = QList<Measured>();
+    QList<Measured> last;
+    /// The keys of the last run's texts that were measured ahead and not yet asked for.
+    QSet<QByteArray> ahead;
+
+    void Record(const Measured& measured) {
+        if (recorded && recorded->size() < MostRecorded && !recorded->contains(measured)) {
+            recorded->append(measured);
+        }
+    }
+};
+
+QList<Measured> ReadRecord(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0;
+    qint32 count = 0;
+    in >> magic >> count;
+    QList<Measured> measured;
+    for (qint32 i = 0; magic == RecordMagic && i < std::min<qint32>(count, MostRecorded); ++i) {
+        Measured one;
+        in >> one;
+        if (in.status() != QDataStream::Ok || one.text.size() > LongestText) {
+            return {};
+        }
+        measured.append(one);
+    }
+    return measured;
+}
+
 } // namespace
 
 /// The text broken into lines at one font size.
@@ -118,24 +185,77 @@ void Label::Measure() {
 }
 
 QSizeF Label::SizeAt(qreal wrapWidth) const {
-    QByteArray key;
-    QDataStream stream(&key, QIODevice::WriteOnly);
-    stream << _text.left(LongestText) << _fontFamily << _fontWeight << _fontSize << wrapWidth;
+    const Measured measured{_text.left(LongestText), _fontFamily, _fontWeight, _fontSize, wrapWidth};
+    const QByteArray key = measured.Key();
     auto& sizes = PerGame<LabelSizes>();
+    auto& start = PerGame<StartMeasures>();
     if (const QSizeF* known = sizes.object(key)) {
+        if (start.ahead.remove(key)) {
+            start.Record(measured);
+        }
         return *known;
     }
-    const QSizeF size = Arrange(_rich, _fontSize, wrapWidth).size;
+    const QSizeF size = Arrange(_rich, _fontFamily, _fontWeight, _fontSize, wrapWidth).size;
     sizes.insert(key, new QSizeF(size));
+    start.Record(measured);
     return size;
 }
 
-Label::Block Label::Arrange(const RichText& text, qreal size, qreal wrapWidth) const {
-    QFont font(_fontFamily);
-    font.setWeight(static_cast<QFont::Weight>(_fontWeight));
-    font.setPixelSize(std::max(qRound(size), 1));
+int Label::MeasureLastStart(const QString& record) {
+    auto& start = PerGame<StartMeasures>();
+    start.last = ReadRecord(record);
+    auto& sizes = PerGame<LabelSizes>();
+    for (const Measured& measured : std::as_const(start.last)) {
+        const QSizeF size = Arrange(RichText::Parse(measured.text), measured.family, measured.weight, measured.fontSize,
+                                    measured.wrapWidth)
+                                .size;
+        sizes.insert(measured.Key(), new QSizeF(size));
+        start.ahead.insert(measured.Key());
+    }
+    return static_cast<int>(start.last.size());
+}
+
+void Label::StartIsOver(const QString& record) {
+    auto& start = PerGame<StartMeasures>();
+    if (!start.recorded) {
+        return;
+    }
+    const QList<Measured> measured = *start.recorded;
+    start.recorded.reset();
+    start.ahead.clear();
+    if (measured == start.last) {
+        return;
+    }
+    QSaveFile file(record);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << RecordMagic << qint32(measured.size());
+    for (const Measured& one : std::as_const(measured)) {
+        out << one;
+    }
+    if (out.status() == QDataStream::Ok) {
+        file.commit();
+    }
+}
+
+QFont Label::FontOf(const QString& family, int weight, int pixelSize) {
+    QFont font(family);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setPixelSize(std::max(pixelSize, 1));
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+Label::Block Label::Arrange(const RichText& text, qreal size, qreal wrapWidth) const {
+    return Arrange(text, _fontFamily, _fontWeight, size, wrapWidth);
+}
+
+Label::Block Label::Arrange(const RichText& text, const QString& family, int weight, qreal size, qreal wrapWidth) {
+    const QFont font = FontOf(family, weight, qRound(size));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);

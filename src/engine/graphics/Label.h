@@ -35,6 +35,15 @@ public:
 
     Raster Paint(qreal pixelRatio) const override;
 
+    /// The font that a label of that family and weight draws with at that size.
+    static QFont FontOf(const QString& family, int weight, int pixelSize);
+
+    /// Measures the texts that the last run measured before its first frame, as `record` lists them, so that the
+    /// first screens find their sizes known. Returns how many.
+    static int MeasureLastStart(const QString& record);
+    /// Call it once the first frame is shown: `record` then lists the texts measured until then for the next run.
+    static void StartIsOver(const QString& record);
+
 private:
     struct Block;
 
@@ -44,6 +53,7 @@ private:
     /// The room that the text takes at its own font size, wrapped at that width.
     QSizeF SizeAt(qreal wrapWidth) const;
     Block Arrange(const RichText& text, qreal size, qreal wrapWidth) const;
+    static Block Arrange(const RichText& text, const QString& family, int weight, qreal size, qreal wrapWidth);
     Block ArrangeToFit() const;
     bool Fits(const Block& block) const;
     Raster PaintAfresh(qreal pixelRatio) const;

@@ -7,8 +7,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <array>
 #include <cstring>
@@ -22,12 +24,24 @@ constexpr quint32 Magic = 0x4b565241;
 /// Raised whenever the layout of an entry, or the way pictures are drawn, changes.
 constexpr quint32 Version = 2;
 constexpr int LargestSide = 1 << 13;
+/// More than the first frame of any screen asks for.
+constexpr qsizetype MostStartReads = 256;
+constexpr qsizetype DigestBytes = 20;
+
+/// The entries that the last run asked for before its first frame, read on a pool thread while this run starts.
+struct ReadAhead {
+    QMutex mutex;
+    QHash<QByteArray, Graphic::Raster> found;
+};
 
 struct Store {
     QString folder;
     qint64 limit = 0;
     /// Counted when the first entry is kept, so that a run that only reads looks at no folder.
     std::optional<qint64> used;
+    std::shared_ptr<ReadAhead> ahead;
+    /// Until the first frame, the digests asked for, in order.
+    std::optional<QByteArrayList> startReads = QByteArrayList();
 
     /// Counts the entries and, past the limit, deletes those least recently used until a quarter of the room is free
     /// again, sparing `kept`.
@@ -60,8 +74,18 @@ QByteArray Digest(const QByteArray& key) {
     return hash.result();
 }
 
-QString PathOf(const Store& store, const QByteArray& digest) {
-    return store.folder + '/' + QString::fromLatin1(digest.toHex()) + ".raster";
+QString PathOf(const QString& folder, const QByteArray& digest) {
+    return folder + '/' + QString::fromLatin1(digest.toHex()) + ".raster";
+}
+
+QString StartReadsPath(const QString& folder) {
+    return folder + "/start-reads";
+}
+
+void Record(Store& store, const QByteArray& digest) {
+    if (store.startReads && store.startReads->size() < MostStartReads && !store.startReads->contains(digest)) {
+        store.startReads->append(digest);
+    }
 }
 
 /// The same in every run and on every device, unlike Qt's own hashes, and quick: four running hashes of interleaved
@@ -97,30 +121,9 @@ bool Known(QImage::Format format) {
     return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
 }
 
-} // namespace
-
-void Open(const QString& folder, qint64 limitBytes) {
-    auto& store = PerGame<Store>();
-    store = {};
-    if (folder.isEmpty() || limitBytes <= 0 || !QDir().mkpath(folder)) {
-        return;
-    }
-    store.folder = folder;
-    store.limit = limitBytes;
-}
-
-QString StandardFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/rasters";
-}
-
-std::optional<Graphic::Raster> Find(const QByteArray& key) {
-    const auto& store = PerGame<Store>();
-    if (store.folder.isEmpty()) {
-        return std::nullopt;
-    }
-    const QByteArray digest = Digest(key);
+std::optional<Graphic::Raster> Load(const QString& folder, const QByteArray& digest) {
     // On the heap: the image's pixels are the file's, mapped, and the file lets go of them when the image goes.
-    auto mapped = std::make_unique<QFile>(PathOf(store, digest));
+    auto mapped = std::make_unique<QFile>(PathOf(folder, digest));
     QFile& file = *mapped;
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
@@ -166,6 +169,88 @@ std::optional<Graphic::Raster> Find(const QByteArray& key) {
     return Graphic::Raster{image, rect};
 }
 
+/// The digests of the last run's start, one in hexadecimal a line; any other line is passed over.
+QByteArrayList ReadStartReads(const QString& folder) {
+    QFile file(StartReadsPath(folder));
+    QByteArrayList digests;
+    if (!file.open(QIODevice::ReadOnly)) {
+        return digests;
+    }
+    while (!file.atEnd() && digests.size() < MostStartReads) {
+        const QByteArray line = file.readLine(2 * DigestBytes + 2).trimmed();
+        const QByteArray digest = QByteArray::fromHex(line);
+        if (digest.size() == DigestBytes && digest.toHex() == line) {
+            digests.append(digest);
+        }
+    }
+    return digests;
+}
+
+} // namespace
+
+void Open(const QString& folder, qint64 limitBytes) {
+    auto& store = PerGame<Store>();
+    store = {};
+    if (folder.isEmpty() || limitBytes <= 0 || !QDir().mkpath(folder)) {
+        return;
+    }
+    store.folder = folder;
+    store.limit = limitBytes;
+    const QByteArrayList digests = ReadStartReads(folder);
+    if (!digests.isEmpty()) {
+        store.ahead = std::make_shared<ReadAhead>();
+        QThreadPool::globalInstance()->start([ahead = store.ahead, folder, digests] {
+            for (const QByteArray& digest : digests) {
+                if (std::optional<Graphic::Raster> raster = Load(folder, digest)) {
+                    const QMutexLocker lock(&ahead->mutex);
+                    ahead->found.insert(digest, *std::move(raster));
+                }
+            }
+        });
+    }
+}
+
+QString StandardFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/rasters";
+}
+
+std::optional<Graphic::Raster> Find(const QByteArray& key) {
+    auto& store = PerGame<Store>();
+    if (store.folder.isEmpty()) {
+        return std::nullopt;
+    }
+    const QByteArray digest = Digest(key);
+    Record(store, digest);
+    if (store.ahead) {
+        const QMutexLocker lock(&store.ahead->mutex);
+        if (Graphic::Raster found = store.ahead->found.take(digest); !found.image.isNull()) {
+            return found;
+        }
+    }
+    return Load(store.folder, digest);
+}
+
+void StartIsOver() {
+    auto& store = PerGame<Store>();
+    if (!store.startReads) {
+        return;
+    }
+    const QByteArrayList reads = *store.startReads;
+    store.startReads.reset();
+    // What the read-ahead found and this run did not ask for lets go of its mapping.
+    store.ahead.reset();
+    if (store.folder.isEmpty() || reads == ReadStartReads(store.folder)) {
+        return;
+    }
+    QSaveFile file(StartReadsPath(store.folder));
+    if (file.open(QIODevice::WriteOnly)) {
+        for (const QByteArray& digest : reads) {
+            file.write(digest.toHex() + '\n');
+        }
+        file.commit();
+    }
+}
+
 void Keep(const QByteArray& key, const Graphic::Raster& raster) {
     auto& store = PerGame<Store>();
     if (store.folder.isEmpty() || raster.image.isNull() || !Known(raster.image.format()) ||
@@ -173,8 +258,9 @@ void Keep(const QByteArray& key, const Graphic::Raster& raster) {
         return;
     }
     const QByteArray digest = Digest(key);
+    Record(store, digest);
     // Written whole beside the entry and then renamed over it, so that a run cut short leaves no half entry.
-    const QString path = PathOf(store, digest);
+    const QString path = PathOf(store.folder, digest);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return;

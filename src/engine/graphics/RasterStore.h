@@ -18,8 +18,11 @@ void Open(const QString& folder, qint64 limitBytes = DefaultLimitBytes);
 /// The folder in the platform's cache location where the game keeps its rasters.
 QString StandardFolder();
 
+/// Entries that the last run asked for before its first frame are read ahead on a pool thread as the store opens.
 std::optional<Graphic::Raster> Find(const QByteArray& key);
 void Keep(const QByteArray& key, const Graphic::Raster& raster);
+/// Call it once the first frame is shown: the entries asked for until then are those that the next run reads ahead.
+void StartIsOver();
 
 } // namespace RasterStore
 } // namespace kavo

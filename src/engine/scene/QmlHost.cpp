@@ -5,10 +5,26 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <thread>
+
 namespace kavo {
 namespace {
 
 QmlHost* qmlHost = nullptr;
+
+/// A scene that imports every module that the game's scenes import but its own.
+constexpr const char* ImportsAhead = ":/qml/Imports.qml";
+
+void RegisterPendingTypes() {
+    for (const auto registerType : std::exchange(PendingRegistrations(), {})) {
+        registerType();
+    }
+}
+
+std::jthread& TypeRegistration() {
+    static std::jthread registration;
+    return registration;
+}
 
 /// The first import compiles all singletons. Qt 6.4 warns of a cycle between any two that import their own module, and
 /// resolves them correctly all the same; that one warning is dropped here, where alone it can occur.
@@ -30,6 +46,12 @@ std::vector<void (*)()>& PendingRegistrations() {
     return registrations;
 }
 
+void QmlHost::RegisterTypesAhead() {
+    if (!qmlHost && !TypeRegistration().joinable()) {
+        TypeRegistration() = std::jthread(RegisterPendingTypes);
+    }
+}
+
 QmlHost& QmlHost::Instance() {
     if (!qmlHost) {
         qmlHost = new QmlHost(QCoreApplication::instance());
@@ -40,8 +62,14 @@ QmlHost& QmlHost::Instance() {
 }
 
 QmlHost::QmlHost(QObject* parent) : QObject(parent) {
-    for (const auto registerType : std::exchange(PendingRegistrations(), {})) {
-        registerType();
+    // Qt's own modules load on the loader's thread while the game's types are registered.
+    if (QFile::exists(ImportsAhead)) {
+        new QQmlComponent(&_engine, QUrl(QString("qrc") + ImportsAhead), QQmlComponent::Asynchronous, this);
+    }
+    if (TypeRegistration().joinable()) {
+        TypeRegistration().join();
+    } else {
+        RegisterPendingTypes();
     }
     _engine.addImportPath("qrc:/qml");
     ReadModuleIndex();
@@ -72,9 +100,27 @@ QQmlComponent* QmlHost::FindTemplate(const QString& typeName) {
         return nullptr;
     }
     if (!_templates.contains(typeName)) {
-        _templates.insert(typeName, new QQmlComponent(&_engine, QUrl(_paths.value(typeName)), &_engine));
+        QQmlComponent* fetched = _fetching.take(typeName);
+        if (fetched && fetched->isLoading()) {
+            // A new component of a file that is still loading waits for it.
+            fetched->deleteLater();
+            fetched = nullptr;
+        }
+        _templates.insert(typeName,
+                          fetched ? fetched : new QQmlComponent(&_engine, QUrl(_paths.value(typeName)), &_engine));
     }
     return _templates.value(typeName);
+}
+
+bool QmlHost::Prefetch(const QString& typeName) {
+    if (!_paths.contains(typeName)) {
+        return false;
+    }
+    if (!_templates.contains(typeName) && !_fetching.contains(typeName)) {
+        _fetching.insert(
+            typeName, new QQmlComponent(&_engine, QUrl(_paths.value(typeName)), QQmlComponent::Asynchronous, &_engine));
+    }
+    return true;
 }
 
 const QObject& QmlHost::FindSingleton(const QString& typeName) {

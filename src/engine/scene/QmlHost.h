@@ -14,11 +14,17 @@ namespace kavo {
 class QmlHost : public QObject {
 public:
     static QmlHost& Instance();
+    /// Makes the game's types known to QML on a thread of its own, while the application and the engine are made.
+    /// Call it before the application object; the engine waits for it before it loads a scene.
+    static void RegisterTypesAhead();
 
     QQmlEngine& Engine() { return _engine; }
 
     /// The QML file of that type name, compiled at first use. Null, with a fault, when there is none.
     QQmlComponent* FindTemplate(const QString& typeName);
+    /// Starts loading the QML file of that type name on the loader's thread, so that its first use finds it ready.
+    /// False when there is none.
+    bool Prefetch(const QString& typeName);
     /// The names of all QML types but the singletons.
     QStringList TemplateNames() const { return _paths.keys(); }
 
@@ -47,6 +53,8 @@ private:
     QQmlEngine _engine;
     QHash<QString, QString> _paths;
     QHash<QString, QQmlComponent*> _templates;
+    /// Loading on the loader's thread, and not yet asked for.
+    QHash<QString, QQmlComponent*> _fetching;
     QHash<QString, const QObject*> _singletons;
 };
 

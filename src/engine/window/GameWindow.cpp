@@ -20,9 +20,11 @@ void GameWindow::PrepareProcess() {
 #ifdef __GLIBC__
     // Large blocks keep the allocator's own rule, which reuses a freed picture's room: pages of their own for every
     // block would cost a fresh mapping and its page faults each time a frame paints a large picture.
-    // One heap for every thread: the threads that Qt draws large pictures with would each keep a heap of their own,
-    // the busier the machine the more of them, for the few blocks that they ask for.
-    mallopt(M_ARENA_MAX, 1);
+    // A heap for each of the threads that work at once at start-up: the main thread, the one that registers the
+    // game's types, QML's loader, and two of the pool's, which prepare fonts and read pictures ahead. With fewer,
+    // each would wait for the lock on a shared heap while the others ask for memory. The threads that Qt draws large
+    // pictures with later share these heaps instead of keeping one each, the busier the machine the more of them.
+    mallopt(M_ARENA_MAX, 5);
 #endif
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 namespace kavo {
 namespace {
@@ -120,6 +121,45 @@ TEST_F(RasterStoreTest, TheStoreDropsItsOldestEntriesToStayWithinItsRoom) {
     }
     EXPECT_LE(used, room);
     EXPECT_GT(used, 0);
+}
+
+TEST_F(RasterStoreTest, WhatARunAskedForBeforeItsFirstFrameIsReadAheadByTheNext) {
+    const Graphic::Raster title = Sample(QImage::Format_ARGB32_Premultiplied, Qt::red);
+    const Graphic::Raster later = Sample(QImage::Format_RGB32, Qt::green);
+    RasterStore::Keep("title", title);
+    ASSERT_TRUE(RasterStore::Find("title"));
+    RasterStore::StartIsOver();
+    RasterStore::Keep("later", later);
+    // Lines that name no entry are passed over.
+    QFile list(folder.filePath("start-reads"));
+    ASSERT_TRUE(list.open(QIODevice::Append));
+    list.write("../../../etc/passwd\nnot a digest\n\n");
+    list.close();
+
+    RasterStore::Open(folder.path());
+    QThreadPool::globalInstance()->waitForDone();
+    for (const QString& entry : QDir(folder.path()).entryList({"*.raster"}, QDir::Files)) {
+        ASSERT_TRUE(QFile::remove(folder.filePath(entry)));
+    }
+    const std::optional<Graphic::Raster> found = RasterStore::Find("title");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->image, title.image);
+    EXPECT_EQ(found->rect, title.rect);
+    EXPECT_FALSE(RasterStore::Find("later"));
+}
+
+TEST_F(RasterStoreTest, AnAlteredEntryIsRefusedWhenItIsReadAhead) {
+    RasterStore::Keep("title", Sample(QImage::Format_ARGB32_Premultiplied, Qt::red));
+    RasterStore::StartIsOver();
+    QFile entry(OnlyEntry());
+    ASSERT_TRUE(entry.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(entry.seek(entry.size() - 1));
+    entry.write("x");
+    entry.close();
+
+    RasterStore::Open(folder.path());
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_FALSE(RasterStore::Find("title"));
 }
 
 TEST_F(RasterStoreTest, APortraitsFingerprintFollowsItsLayers) {

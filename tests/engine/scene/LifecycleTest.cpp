@@ -182,6 +182,15 @@ TEST_F(Lifecycle, AMistakeInASceneIsReportedWithFileAndLineAndTheComponentNeverR
     EXPECT_EQ(Scene::Instantiate("Nowhere", Scene::Root()), nullptr);
 }
 
+// A scene asked for ahead is made whole when it is needed, whether its loading has ended or not.
+TEST_F(Lifecycle, AScenePrefetchedIsMadeWhenItIsNeededLoadedOrNot) {
+    ExpectFault("There is no scene called Nowhere");
+    Load(R"(Item { ScenePrefetch { scenes: ["TermsOfUsePopupScreen", "DelayResponsePanelScreen", "Nowhere"] } })");
+    EXPECT_TRUE(Scene::Instantiate("TermsOfUsePopupScreen", Scene::Root(), false));
+    Run(1);
+    EXPECT_TRUE(Scene::Instantiate("DelayResponsePanelScreen", Scene::Root(), false));
+}
+
 } // namespace
 } // namespace kavo
 

@@ -8,8 +8,10 @@
 #include "support/GameTest.h"
 #include "support/Player.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace kavo {
@@ -87,6 +89,45 @@ TEST_F(Widgets, ALabelMeasuresAsItsTextAndFontSayWhateverAnotherMeasuredBefore) 
     EXPECT_EQ(wrapped.implicitHeight(), first.height());
     wrapped.setWidth(120);
     EXPECT_EQ(wrapped.implicitHeight(), tall);
+}
+
+TEST_F(Widgets, TextsMeasuredBeforeTheFirstFrameAreMeasuredAheadAtTheNextStartAndMeasureTheSame) {
+    const QTemporaryDir folder;
+    const QString record = folder.filePath("measured-texts");
+    const QString scene = R"(Item {
+        Label { objectName: "line"; text: "Heroes of the hall"; fontWeight: Font.Normal }
+        Label { objectName: "wrapped"; wrap: true; width: 120; fontSize: 30; text: "Heroes of the <b>hall</b>" }
+    })";
+    const auto sizes = [&] {
+        return std::pair{QSizeF(Find<Label>("line").implicitWidth(), Find<Label>("line").implicitHeight()),
+                         QSizeF(Find<Label>("wrapped").implicitWidth(), Find<Label>("wrapped").implicitHeight())};
+    };
+    Load(scene);
+    const auto measured = sizes();
+    Label::StartIsOver(record);
+    // Measured after the first frame: not for the next start.
+    Load(R"(Label { text: "Later" })");
+
+    Restart();
+    // The line once unwrapped, the wrapped label unwrapped and at its width.
+    EXPECT_EQ(Label::MeasureLastStart(record), 3);
+    Load(scene);
+    EXPECT_EQ(sizes(), measured);
+    // A text measured ahead stays on the record while it is asked for, and then leaves it.
+    Label::StartIsOver(record);
+    Restart();
+    EXPECT_EQ(Label::MeasureLastStart(record), 3);
+    Load(R"(Label { text: "Heroes of the hall"; fontWeight: Font.Normal })");
+    Label::StartIsOver(record);
+    Restart();
+    EXPECT_EQ(Label::MeasureLastStart(record), 1);
+
+    QFile spoilt(record);
+    ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    spoilt.write(QByteArray(64, '\xff'));
+    spoilt.close();
+    Restart();
+    EXPECT_EQ(Label::MeasureLastStart(record), 0);
 }
 
 TEST_F(Widgets, ALabelPaintedAgainLooksAsItsSettingsSayWhateverItShowedBefore) {
