@@ -34,7 +34,9 @@ std::string HardeningTest::OnScreen() {
 
 bool HardeningTest::ReachHallOrLogin() {
     constexpr int Attempts = 60;
-    const QStringList waysOut = {"close", "back", "OK", "Cancel", "Check again", "Reconnect", "Sign in again", "Play"};
+    // A battle's result is left by its own buttons, which Back does not stand for.
+    const QStringList waysOut = {"close",     "back",          "OK",   "Cancel", "Check again",
+                                 "Reconnect", "Sign in again", "Play", "Hall"};
     player.Wait(1);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         if (IsAtHallOrLogin()) {
