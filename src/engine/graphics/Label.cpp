@@ -1,13 +1,13 @@
 #include "engine/graphics/Label.h"
 
 #include "engine/core/Game.h"
+#include "engine/core/StartRecord.h"
 
 #include <QCache>
 #include <QDataStream>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSaveFile>
 #include <QtMath>
 
 #include <numbers>
@@ -65,7 +65,7 @@ struct LabelSizes : QCache<QByteArray, QSizeF> {
     LabelSizes() : QCache(4096) {}
 };
 
-/// All that a text's size depends on.
+/// All that a text's size depends on. Its key names it in the sizes kept and in the start's record.
 struct Measured {
     QString text;
     QString family;
@@ -73,63 +73,30 @@ struct Measured {
     qreal fontSize = 0;
     qreal wrapWidth = 0;
 
-    bool operator==(const Measured&) const = default;
-
     QByteArray Key() const {
         QByteArray key;
         QDataStream stream(&key, QIODevice::WriteOnly);
         stream << text << family << weight << fontSize << wrapWidth;
         return key;
     }
+
+    static std::optional<Measured> FromKey(const QByteArray& key) {
+        Measured measured;
+        QDataStream stream(key);
+        stream >> measured.text >> measured.family >> measured.weight >> measured.fontSize >> measured.wrapWidth;
+        if (stream.status() != QDataStream::Ok || !stream.atEnd() || measured.text.size() > LongestText) {
+            return std::nullopt;
+        }
+        return measured;
+    }
 };
 
-QDataStream& operator<<(QDataStream& out, const Measured& measured) {
-    return out << measured.text << measured.family << measured.weight << measured.fontSize << measured.wrapWidth;
-}
-
-QDataStream& operator>>(QDataStream& in, Measured& measured) {
-    return in >> measured.text >> measured.family >> measured.weight >> measured.fontSize >> measured.wrapWidth;
-}
-
-constexpr quint32 RecordMagic = 0x4b564d54;
-/// More than the first frame of any screen measures.
-constexpr qsizetype MostRecorded = 256;
-
-/// The texts that this run asked the size of before its first frame, and those that the last run did.
+/// The texts that this run asked the size of before its first frame.
 struct StartMeasures {
-    std::optional<QList<Measured>> recorded = QList<Measured>();
-    QList<Measured> last;
+    StartRecord record;
     /// The keys of the last run's texts that were measured ahead and not yet asked for.
     QSet<QByteArray> ahead;
-
-    void Record(const Measured& measured) {
-        if (recorded && recorded->size() < MostRecorded && !recorded->contains(measured)) {
-            recorded->append(measured);
-        }
-    }
 };
-
-QList<Measured> ReadRecord(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_6_0);
-    quint32 magic = 0;
-    qint32 count = 0;
-    in >> magic >> count;
-    QList<Measured> measured;
-    for (qint32 i = 0; magic == RecordMagic && i < std::min<qint32>(count, MostRecorded); ++i) {
-        Measured one;
-        in >> one;
-        if (in.status() != QDataStream::Ok || one.text.size() > LongestText) {
-            return {};
-        }
-        measured.append(one);
-    }
-    return measured;
-}
 
 } // namespace
 
@@ -191,54 +158,39 @@ QSizeF Label::SizeAt(qreal wrapWidth) const {
     auto& start = PerGame<StartMeasures>();
     if (const QSizeF* known = sizes.object(key)) {
         if (start.ahead.remove(key)) {
-            start.Record(measured);
+            start.record.Add(key);
         }
         return *known;
     }
     const QSizeF size = Arrange(_rich, _fontFamily, _fontWeight, _fontSize, wrapWidth).size;
     sizes.insert(key, new QSizeF(size));
-    start.Record(measured);
+    start.record.Add(key);
     return size;
 }
 
 int Label::MeasureLastStart(const QString& record) {
     auto& start = PerGame<StartMeasures>();
-    start.last = ReadRecord(record);
     auto& sizes = PerGame<LabelSizes>();
-    for (const Measured& measured : std::as_const(start.last)) {
-        const QSizeF size = Arrange(RichText::Parse(measured.text), measured.family, measured.weight, measured.fontSize,
-                                    measured.wrapWidth)
+    int measuredAhead = 0;
+    for (const QByteArray& key : StartRecord::Read(record)) {
+        const std::optional<Measured> measured = Measured::FromKey(key);
+        if (!measured) {
+            continue;
+        }
+        const QSizeF size = Arrange(RichText::Parse(measured->text), measured->family, measured->weight,
+                                    measured->fontSize, measured->wrapWidth)
                                 .size;
-        sizes.insert(measured.Key(), new QSizeF(size));
-        start.ahead.insert(measured.Key());
+        sizes.insert(key, new QSizeF(size));
+        start.ahead.insert(key);
+        ++measuredAhead;
     }
-    return static_cast<int>(start.last.size());
+    return measuredAhead;
 }
 
 void Label::StartIsOver(const QString& record) {
     auto& start = PerGame<StartMeasures>();
-    if (!start.recorded) {
-        return;
-    }
-    const QList<Measured> measured = *start.recorded;
-    start.recorded.reset();
     start.ahead.clear();
-    if (measured == start.last) {
-        return;
-    }
-    QSaveFile file(record);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return;
-    }
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << RecordMagic << qint32(measured.size());
-    for (const Measured& one : std::as_const(measured)) {
-        out << one;
-    }
-    if (out.status() == QDataStream::Ok) {
-        file.commit();
-    }
+    start.record.Close(record);
 }
 
 QFont Label::FontOf(const QString& family, int weight, int pixelSize) {

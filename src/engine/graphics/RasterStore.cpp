@@ -1,6 +1,7 @@
 #include "engine/graphics/RasterStore.h"
 
 #include "engine/core/Game.h"
+#include "engine/core/StartRecord.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -24,8 +25,6 @@ constexpr quint32 Magic = 0x4b565241;
 /// Raised whenever the layout of an entry, or the way pictures are drawn, changes.
 constexpr quint32 Version = 2;
 constexpr int LargestSide = 1 << 13;
-/// More than the first frame of any screen asks for.
-constexpr qsizetype MostStartReads = 256;
 constexpr qsizetype DigestBytes = 20;
 
 /// The entries that the last run asked for before its first frame, read on a pool thread while this run starts.
@@ -40,8 +39,8 @@ struct Store {
     /// Counted when the first entry is kept, so that a run that only reads looks at no folder.
     std::optional<qint64> used;
     std::shared_ptr<ReadAhead> ahead;
-    /// Until the first frame, the digests asked for, in order.
-    std::optional<QByteArrayList> startReads = QByteArrayList();
+    /// The digests asked for until the first frame.
+    StartRecord startReads;
 
     /// Counts the entries and, past the limit, deletes those least recently used until a quarter of the room is free
     /// again, sparing `kept`.
@@ -80,12 +79,6 @@ QString PathOf(const QString& folder, const QByteArray& digest) {
 
 QString StartReadsPath(const QString& folder) {
     return folder + "/start-reads";
-}
-
-void Record(Store& store, const QByteArray& digest) {
-    if (store.startReads && store.startReads->size() < MostStartReads && !store.startReads->contains(digest)) {
-        store.startReads->append(digest);
-    }
 }
 
 /// The same in every run and on every device, unlike Qt's own hashes, and quick: four running hashes of interleaved
@@ -169,23 +162,6 @@ std::optional<Graphic::Raster> Load(const QString& folder, const QByteArray& dig
     return Graphic::Raster{image, rect};
 }
 
-/// The digests of the last run's start, one in hexadecimal a line; any other line is passed over.
-QByteArrayList ReadStartReads(const QString& folder) {
-    QFile file(StartReadsPath(folder));
-    QByteArrayList digests;
-    if (!file.open(QIODevice::ReadOnly)) {
-        return digests;
-    }
-    while (!file.atEnd() && digests.size() < MostStartReads) {
-        const QByteArray line = file.readLine(2 * DigestBytes + 2).trimmed();
-        const QByteArray digest = QByteArray::fromHex(line);
-        if (digest.size() == DigestBytes && digest.toHex() == line) {
-            digests.append(digest);
-        }
-    }
-    return digests;
-}
-
 } // namespace
 
 void Open(const QString& folder, qint64 limitBytes) {
@@ -196,7 +172,9 @@ void Open(const QString& folder, qint64 limitBytes) {
     }
     store.folder = folder;
     store.limit = limitBytes;
-    const QByteArrayList digests = ReadStartReads(folder);
+    QByteArrayList digests = StartRecord::Read(StartReadsPath(folder));
+    // Only a digest names an entry.
+    digests.removeIf([](const QByteArray& digest) { return digest.size() != DigestBytes; });
     if (!digests.isEmpty()) {
         store.ahead = std::make_shared<ReadAhead>();
         QThreadPool::globalInstance()->start([ahead = store.ahead, folder, digests] {
@@ -220,7 +198,7 @@ std::optional<Graphic::Raster> Find(const QByteArray& key) {
         return std::nullopt;
     }
     const QByteArray digest = Digest(key);
-    Record(store, digest);
+    store.startReads.Add(digest);
     if (store.ahead) {
         const QMutexLocker lock(&store.ahead->mutex);
         if (Graphic::Raster found = store.ahead->found.take(digest); !found.image.isNull()) {
@@ -232,23 +210,9 @@ std::optional<Graphic::Raster> Find(const QByteArray& key) {
 
 void StartIsOver() {
     auto& store = PerGame<Store>();
-    if (!store.startReads) {
-        return;
-    }
-    const QByteArrayList reads = *store.startReads;
-    store.startReads.reset();
     // What the read-ahead found and this run did not ask for lets go of its mapping.
     store.ahead.reset();
-    if (store.folder.isEmpty() || reads == ReadStartReads(store.folder)) {
-        return;
-    }
-    QSaveFile file(StartReadsPath(store.folder));
-    if (file.open(QIODevice::WriteOnly)) {
-        for (const QByteArray& digest : reads) {
-            file.write(digest.toHex() + '\n');
-        }
-        file.commit();
-    }
+    store.startReads.Close(store.folder.isEmpty() ? QString() : StartReadsPath(store.folder));
 }
 
 void Keep(const QByteArray& key, const Graphic::Raster& raster) {
@@ -258,7 +222,7 @@ void Keep(const QByteArray& key, const Graphic::Raster& raster) {
         return;
     }
     const QByteArray digest = Digest(key);
-    Record(store, digest);
+    store.startReads.Add(digest);
     // Written whole beside the entry and then renamed over it, so that a run cut short leaves no half entry.
     const QString path = PathOf(store.folder, digest);
     QSaveFile file(path);

@@ -1,4 +1,5 @@
 #include "engine/graphics/RasterStore.h"
+#include "engine/core/StartRecord.h"
 #include "engine/graphics/Art.h"
 #include "support/GameTest.h"
 
@@ -130,11 +131,15 @@ TEST_F(RasterStoreTest, WhatARunAskedForBeforeItsFirstFrameIsReadAheadByTheNext)
     ASSERT_TRUE(RasterStore::Find("title"));
     RasterStore::StartIsOver();
     RasterStore::Keep("later", later);
-    // Lines that name no entry are passed over.
-    QFile list(folder.filePath("start-reads"));
-    ASSERT_TRUE(list.open(QIODevice::Append));
-    list.write("../../../etc/passwd\nnot a digest\n\n");
-    list.close();
+    // What names no entry is passed over.
+    const QString list = folder.filePath("start-reads");
+    StartRecord spoilt;
+    for (const QByteArray& entry : StartRecord::Read(list) + QByteArrayList{"../../../etc/passwd", ""}) {
+        spoilt.Add(entry);
+    }
+    ASSERT_TRUE(QFile::remove(list));
+    spoilt.Close(list);
+    ASSERT_EQ(StartRecord::Read(list).size(), 3);
 
     RasterStore::Open(folder.path());
     QThreadPool::globalInstance()->waitForDone();
