@@ -10,6 +10,7 @@ namespace {
 struct Ratio {
     QString work;
     const char* figure;
+    /// None where each run has divided its figure by a floor of its own.
     const char* floor;
     double most;
 };
@@ -29,12 +30,12 @@ double Percentile(std::vector<double> values, double share) {
 void PrintRatios(const Figures& figures, const QString& slowestScreen) {
     const Ratio ratios[] = {
         {"Start to the first frame, to an empty window", "start/game", "start/empty window", 3},
-        {"A frame of the hall, 99th percentile, to a repaint", "frame/hall/p99", "repaint", 1.25},
-        {"A frame of a battle, 99th percentile, to a repaint", "frame/battle/p99", "repaint", 1.25},
-        {"A frame of a flick through 10,000 heroes, 99th pc.", "frame/flick/p99", "repaint", 1.25},
-        {"The game's work in a hall frame, median", "frame/hall/work median", "repaint", 0.1},
-        {"The game's work in a battle frame, median", "frame/battle/work median", "repaint", 0.1},
-        {"The game's work in a flick frame, median", "frame/flick/work median", "repaint", 0.1},
+        {"A frame of the hall, 99th percentile, to a repaint", "frame/hall/p99 to repaint", nullptr, 1.25},
+        {"A frame of a battle, 99th percentile, to a repaint", "frame/battle/p99 to repaint", nullptr, 1.25},
+        {"A frame of a flick through 10,000 heroes, 99th pc.", "frame/flick/p99 to repaint", nullptr, 1.25},
+        {"The game's work in a hall frame, median", "frame/hall/work median to repaint", nullptr, 0.1},
+        {"The game's work in a battle frame, median", "frame/battle/work median to repaint", nullptr, 0.1},
+        {"The game's work in a flick frame, median", "frame/flick/work median to repaint", nullptr, 0.1},
         {"First opening of the slowest screen (" + slowestScreen + ")", "opening/slowest", "repaint", 8},
         {"A roster of 1,000 heroes, to a bare parse", "roster/1000", "bare parse/1000", 5},
         {"A roster of 10,000 heroes, to one of 1,000", "roster/10000", "roster/1000", 12},
@@ -49,10 +50,12 @@ void PrintRatios(const Figures& figures, const QString& slowestScreen) {
     std::printf("\n%-64s %8s %8s\n", "Work", "Ratio", "At most");
     for (const Ratio& ratio : ratios) {
         const auto figure = figures.find(ratio.figure);
-        const auto floor = figures.find(ratio.floor);
-        if (figure != figures.end() && floor != figures.end() && floor->second > 0) {
-            std::printf("%-64s %8.3f %8.2f%s\n", qPrintable(ratio.work), figure->second / floor->second, ratio.most,
-                        figure->second / floor->second > ratio.most ? "  over" : "");
+        const auto floor = ratio.floor ? figures.find(ratio.floor) : figures.end();
+        const double divisor = ratio.floor ? (floor != figures.end() ? floor->second : 0) : 1;
+        if (figure != figures.end() && divisor > 0) {
+            const double value = figure->second / divisor;
+            std::printf("%-64s %8.3f %8.2f%s\n", qPrintable(ratio.work), value, ratio.most,
+                        value > ratio.most ? "  over" : "");
         } else {
             std::printf("%-64s %8s %8.2f\n", qPrintable(ratio.work), "-", ratio.most);
         }

@@ -66,5 +66,19 @@ void Roster(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BareParse)->Name("bare parse")->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Roster)->Name("roster")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// The machine's pace drifts over seconds, so each figure is the median of several runs, taken in a shuffled turn with
+// the other benchmarks' runs.
+constexpr int Repetitions = 7;
+BENCHMARK(BareParse)
+    ->Name("bare parse")
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(Roster)
+    ->Name("roster")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true);

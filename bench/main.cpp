@@ -27,14 +27,17 @@
 namespace kavo {
 namespace {
 
-/// Keeps every run's processor time, by name, beside the usual table.
+/// Keeps the median processor time of each benchmark's runs, by name, beside the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     explicit RatioReporter(Figures& figures) : _figures(figures) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            _figures[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                const benchmark::BenchmarkName& name = run.run_name;
+                _figures[name.function_name + (name.args.empty() ? "" : '/' + name.args)] = run.GetAdjustedCPUTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -44,6 +47,8 @@ private:
 };
 
 constexpr int PatienceMs = 30 * 60'000;
+/// Repaints of the still hall whose median is a floor.
+constexpr int Repaints = 41;
 
 /// A program beside this one, run with the software renderer, which reports each frame that it draws. It keeps Qt's
 /// cache of compiled QML in this run's home, as a player's device keeps it from one start to the next.
@@ -115,7 +120,7 @@ void TimeStartUp(Figures& figures) {
 /// spoils a single run now and then. A first run, whose figures are dropped, keeps its pictures in this run's cache for
 /// the runs that follow, as the game keeps them from one start to the next.
 void Play(Figures& figures, QString& slowestScreen) {
-    constexpr int Runs = 3;
+    constexpr int Runs = 5;
     std::map<std::string, std::vector<double>> runs;
     std::vector<std::pair<double, QString>> slowest;
     for (int run = -1; run < Runs; ++run) {
@@ -174,16 +179,33 @@ void Print(const char* name, double value) {
     std::fflush(stdout);
 }
 
-void PrintFrames(const char* scene, const std::vector<FrameCost>& frames) {
+/// Prints a scene's frames, and each of their figures as a ratio to `repaint`, its own floor.
+void PrintFrames(const char* scene, const std::vector<FrameCost>& frames, double repaint) {
     std::vector<double> whole;
     std::vector<double> work;
     for (const FrameCost& frame : frames) {
         whole.push_back(frame.whole);
         work.push_back(frame.work);
     }
-    Print(qPrintable(QString("frame/%1/p99").arg(scene)), Percentile(whole, 0.99));
-    Print(qPrintable(QString("frame/%1/work median").arg(scene)), Median(work));
-    Print(qPrintable(QString("frame/%1/count").arg(scene)), static_cast<double>(frames.size()));
+    const auto print = [&](const QString& figure, double value) {
+        Print(qPrintable(QString("frame/%1/%2").arg(scene, figure)), value);
+    };
+    print("repaint", repaint);
+    print("p99", Percentile(whole, 0.99));
+    print("work median", Median(work));
+    print("p99 to repaint", Percentile(whole, 0.99) / repaint);
+    print("work median to repaint", Median(work) / repaint);
+    print("count", static_cast<double>(frames.size()));
+}
+
+/// Plays a scene that starts and ends in the still hall, and prints its frames against a repaint of the hall timed on
+/// both sides of it: the machine's pace drifts over seconds, more than a scene's frames differ from one run to the
+/// next.
+template <typename Scene>
+void PlayScene(PlaySession& session, const char* name, Scene play) {
+    const double before = session.RepaintStillHall(Repaints);
+    const std::vector<FrameCost> frames = play();
+    PrintFrames(name, frames, (before + session.RepaintStillHall(Repaints)) / 2);
 }
 
 /// Plays the game through and prints its figures; `only` names one scene to play alone, "battle" or "flick", for a
@@ -194,19 +216,20 @@ int PlayOnly(const std::string& only) {
     PlaySession session;
     RasterStore::Open(RasterStore::StandardFolder());
     session.Begin();
-    constexpr int Repaints = 41;
     const double repaint = session.RepaintStillHall(Repaints);
     Print("repaint", repaint);
     constexpr int ManyHeroes = 10'000;
+    const auto battle = [&] { return session.FightBoss(); };
+    const auto flick = [&] { return session.FlickThroughHeroes(ManyHeroes); };
     if (only == "battle") {
-        PrintFrames("battle", session.FightBoss());
+        PlayScene(session, "battle", battle);
         return 0;
     }
     if (only == "flick") {
-        PrintFrames("flick", session.FlickThroughHeroes(ManyHeroes));
+        PlayScene(session, "flick", flick);
         return 0;
     }
-    PrintFrames("hall", session.WatchHall(10));
+    PlayScene(session, "hall", [&] { return session.WatchHall(10); });
 
     std::vector<Opening> openings = session.OpenEveryScreen();
     std::ranges::sort(openings, std::ranges::greater{}, &Opening::milliseconds);
@@ -226,7 +249,7 @@ int PlayOnly(const std::string& only) {
         return 0;
     }
 
-    PrintFrames("battle", session.FightBoss());
+    PlayScene(session, "battle", battle);
     const auto battlesLeaveBehind = [&](const char* after) {
         Print(qPrintable(QString("memory/%1").arg(after)), static_cast<double>(ProcessKilobytes("VmRSS:")));
         Print(qPrintable(QString("handlers/%1").arg(after)), static_cast<double>(PlaySession::LiveHandlers()));
@@ -238,7 +261,7 @@ int PlayOnly(const std::string& only) {
     session.FightBosses(ManyMore);
     battlesLeaveBehind("220 battles");
 
-    PrintFrames("flick", session.FlickThroughHeroes(ManyHeroes));
+    PlayScene(session, "flick", flick);
     return 0;
 }
 
@@ -260,6 +283,8 @@ int main(int argc, char** argv) {
     }
 
     kavo::Figures figures;
+    // The repetitions of the roster's benchmarks take turns in a shuffled order, not one benchmark's all at once.
+    qputenv("BENCHMARK_ENABLE_RANDOM_INTERLEAVING", "true");
     benchmark::Initialize(&argc, argv);
     kavo::RatioReporter reporter(figures);
     benchmark::RunSpecifiedBenchmarks(&reporter);
