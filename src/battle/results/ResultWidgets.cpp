@@ -24,8 +24,9 @@ const EndGameResponse& Result() {
     return EndGameServerService::Data();
 }
 
+/// The emblems say what the flag and the sound say: a boss that lived is a defeat whoever hit harder.
 bool IsWon() {
-    return Result().IsOpinionQuitPvp() || Result().IsLargestScoreInBattle();
+    return EndGameServerService::GetClientData().GetResultBattle() != ResultBattle::Lose;
 }
 
 std::optional<HeroResponse> OldMainHero() {
