@@ -200,20 +200,38 @@ TEST_F(BattleServicesTest, ARefusedHitOrStartChangesNothing) {
 }
 
 TEST_F(BattleServicesTest, ASearchIsCalledOffOnlyWhenTheMainHeroChangedUnderIt) {
-    LogIn();
-    Command("stand-in off");
-    Bus::SetData(EventName::Client::Battle::PvpRoom, 0);
-    PlayPvpServerService::SendRequest(0);
-    Settle();
-    Receive(R"({"id":"HERO_HAS_CHANGED"})");
-    Settle();
-    EXPECT_THAT(box.Received("CANCEL_PLAY_PVP"), testing::IsEmpty());
-
-    Command("sell");
-    Settle();
-    EXPECT_THAT(box.Received("CANCEL_PLAY_PVP"), testing::SizeIs(1));
-    EXPECT_EQ(Bus::DataOr<QString>("PLAY_PVP_ERROR"), "Hero has changed");
-    EXPECT_FALSE(IsWaitPanelUp());
+    const auto search = [] { PlayPvpServerService::SendRequest(0); };
+    const auto callOff = [] { CancelPlayPvpServerService::SendRequest(); };
+    const auto sell = [this] { Command("sell"); };
+    const auto sameTeam = [this] { Receive(R"({"id":"HERO_HAS_CHANGED"})"); };
+    struct Step {
+        const char* player;
+        const char* what;
+        std::vector<std::function<void()>> actions;
+        qsizetype cancels;
+        bool isTold;
+    };
+    // Each on a player of its own, whose main hero is there to be sold.
+    const Step steps[] = {
+        {"alice", "in the hall, with no search", {sell}, 0, false},
+        {"bob", "a search, and a change that left the main hero", {search, sameTeam}, 0, false},
+        {"carol", "the main hero gone under the search", {search, sell}, 1, true},
+        {"dave", "after the search was called off", {search, callOff, sell}, 1, false},
+    };
+    for (const Step& step : steps) {
+        LogIn(step.player);
+        Command("stand-in off");
+        Bus::SetData(EventName::Client::Battle::PvpRoom, 0);
+        Bus::SetData(EventName::Server::PlayPvp + "_ERROR", std::any());
+        const qsizetype before = box.Received("CANCEL_PLAY_PVP").size();
+        for (const auto& action : step.actions) {
+            action();
+            Settle();
+        }
+        EXPECT_EQ(box.Received("CANCEL_PLAY_PVP").size() - before, step.cancels) << step.what;
+        EXPECT_EQ(Bus::DataOr<QString>("PLAY_PVP_ERROR"), step.isTold ? "Hero has changed" : QString()) << step.what;
+        EXPECT_FALSE(IsWaitPanelUp()) << step.what;
+    }
 }
 
 TEST_F(BattleServicesTest, ARefusedResultLeadsBackToTheHall) {

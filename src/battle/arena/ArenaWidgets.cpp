@@ -159,10 +159,12 @@ void PvpErrorHandler::OnCreated() {
     Listen(EventName::Server::CancelPlayPvp, &PvpErrorHandler::OnCancelPlayPvp);
     Listen(EventName::Server::HeroHasChanged, &PvpErrorHandler::OnHeroHasChanged);
     Listen(EventName::Server::GetListHero, &PvpErrorHandler::OnUpdateHeroList);
-    Listen(EventName::Server::StartGame, [this] { _isStartGame = true; });
-    // It stays for the run, so each search starts it afresh.
-    Listen(EventName::Server::PlayPvp,
-           [this] { _isStartGame = _isStartGame && PlayPvpServerService::Response().IsError(); });
+    // Only a running search is called off: one that was found, refused, called off or lost with the link is not.
+    Listen(EventName::Server::StartGame, [this] { _isSearching = false; });
+    Listen(EventName::Server::CancelGame, [this] { _isSearching = false; });
+    Listen(EventName::Server::PlayPvp, [this] { _isSearching = !PlayPvpServerService::Response().IsError(); });
+    Listen(EventName::Server::CancelPlayPvp, [this] { _isSearching = false; });
+    Listen(EventName::Client::PlayerChanged, [this] { _isSearching = false; });
     Listen(Battle::NextPvpBattleByTicketError, &PvpErrorHandler::NextPvpBattleByTicketError);
     Listen(Battle::NextPvpBattleInTimeLimitError, [this] {
         ToastData{nextPvpBattleInTimeLimit, nextPvpBattleByTicketToastLevel}.Show();
@@ -184,6 +186,9 @@ void PvpErrorHandler::OnCancelPlayPvp() const {
 }
 
 void PvpErrorHandler::OnHeroHasChanged() {
+    if (!_isSearching) {
+        return;
+    }
     _mainHeroWhenChanged = Bus::DataOr<HeroIds>(EventName::PlayerEvent::BattleHeroes).value(0);
     _isWaitingForList = true;
 }
@@ -194,7 +199,7 @@ void PvpErrorHandler::OnUpdateHeroList() {
     }
     const auto main = HeroResponseUtils::GetMainHero(Roster().HeroResponses());
     const qint64 mainId = main ? HeroResponseUtils::GetID(*main) : 0;
-    if ((mainId == _mainHeroWhenChanged && mainId != 0) || _isStartGame) {
+    if ((mainId == _mainHeroWhenChanged && mainId != 0) || !_isSearching) {
         return;
     }
     CancelPlayPvpServerService::SendRequest();

@@ -120,14 +120,13 @@ class PvpErrorHandler : public Component {
 
 private:
     void OnCreated() override;
-    void OnEnabled() override { _isStartGame = false; }
     void OnCancelGame() const;
     void OnCancelPlayPvp() const;
     void OnHeroHasChanged();
     void OnUpdateHeroList();
     void NextPvpBattleByTicketError();
 
-    bool _isStartGame = false;
+    bool _isSearching = false;
     bool _isWaitingForList = false;
     qint64 _mainHeroWhenChanged = 0;
 };
