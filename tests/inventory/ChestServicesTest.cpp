@@ -38,6 +38,34 @@ TEST_F(ChestServicesTest, ChestsAreChargedPerRowAndTheirTokensCredited) {
               QList<OpenMysteryChestResponse>({{500, PEBRAN}, {5, VEKO}, {1, MISS}}));
 }
 
+TEST_F(ChestServicesTest, AKindTheClientDoesNotKnowIsThatRowAloneAndTheRestOfTheReplyStands) {
+    LogIn();
+    LoadGameConfigServerService::Response().data.mysteryChest.price.pebran = 100;
+    Balances().SetMoney(MoneyType::Pebran, 1000);
+    Balances().SetMoney(MoneyType::VeKo, 0);
+    Receive(R"({"id":"OPEN_MYSTERY_CHEST","data":[{"type":"GOLDEN_EGG","number":7},{"type":"VEKO","number":5}]})");
+    ASSERT_FALSE(OpenMysteryChestServerService::Response().IsError());
+    EXPECT_EQ(OpenMysteryChestServerService::Data(), QList<OpenMysteryChestResponse>({{1, MISS}, {5, VEKO}}));
+    EXPECT_EQ(Balances().GetMoney(MoneyType::VeKo), 5);
+    EXPECT_EQ(Balances().GetMoney(MoneyType::Pebran), 800) << "two chests were paid for";
+
+    struct Case {
+        QByteArray frame;
+        std::function<bool()> isRead;
+    };
+    const Case cases[] = {
+        {R"({"id":"CALCULATE_MYSTERY_CHEST_RATE","data":[{"type":"GOLDEN_EGG","quantity":1},{"type":"VEKO","quantity":2}]})",
+         [] { return CalculateMysteryChestRateServerService::Response().data.size() == 2; }},
+        {R"({"id":"GET_LOG_MYSTERY_CHEST","data":[{"time":1,"numberChest":1,"rewards":[{"type":"GOLDEN_EGG","number":1}]},
+            {"time":2,"numberChest":1,"rewards":[{"type":"VEKO","number":4}]}]})",
+         [] { return GetLogMysteryChestServerService::Response().data.size() == 2; }},
+    };
+    for (const Case& each : cases) {
+        Receive(each.frame);
+        EXPECT_TRUE(each.isRead()) << each.frame.left(40).toStdString();
+    }
+}
+
 TEST_F(ChestServicesTest, TheRateTableDropsOnlyItsFirstMissHoweverOftenItIsSorted) {
     Launch();
     Receive(R"({"id":"CALCULATE_MYSTERY_CHEST_RATE","data":[{"type":"MISS","quantity":1},{"type":"VEKO","quantity":2},

@@ -20,6 +20,15 @@
     }                                                                                                                  \
     using Name##Enum::Name;
 
+/// Names the member that JSON gives for a name the enum does not know, where a peer may add members: an unknown kind
+/// then stands for itself, and the record or list around it is still read.
+#define KAVO_ENUM_UNKNOWN(Name, Member)                                                                                \
+    namespace Name##Enum {                                                                                             \
+        constexpr Name UnknownMember(Name) {                                                                           \
+            return Name::Member;                                                                                       \
+        }                                                                                                              \
+    }
+
 namespace kavo {
 
 /// The member's name, or its number when the enum has no such member.

@@ -69,6 +69,12 @@ bool ReadInto(Value value, T& result) {
         int number = 0;
         const bool isRead = ReadEnum(value, QMetaEnum::fromType<T>(), number);
         result = static_cast<T>(number);
+        if constexpr (requires { UnknownMember(T{}); }) {
+            if (QString name; !isRead && value.To(name)) {
+                result = UnknownMember(T{});
+                return true;
+            }
+        }
         return isRead;
     } else if constexpr (Is<T, std::optional>) {
         result = typename T::value_type{};
@@ -132,7 +138,8 @@ void WriteTo(Writer& writer, const T& value) {
 } // namespace detail
 
 /// Reads a record, list or plain value. Absent and null members keep their defaults and unknown keys are skipped; a
-/// member of the wrong type or out of range gives none. Enums are read by name or by number.
+/// member of the wrong type or out of range gives none. Enums are read by name or by number; a name that the enum does
+/// not know gives none, unless the enum names a member for it (`KAVO_ENUM_UNKNOWN`).
 template <class T>
 std::optional<T> Read(Value value) {
     T result{};

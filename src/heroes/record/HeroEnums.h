@@ -5,6 +5,7 @@
 namespace kavo {
 
 KAVO_ENUM(HeroElement, None = 0, Metal = 1, Wood = 2, Water = 3, Earth = 4, Fire = 5)
+KAVO_ENUM_UNKNOWN(HeroElement, None)
 
 KAVO_ENUM(HeroState, Free = 0, Bought = 1, Selling = 2, Burned = 3, Pending = 4, Staking = 5, Breeding = 6,
           ActiveTree = 7)
