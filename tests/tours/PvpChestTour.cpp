@@ -51,6 +51,40 @@ TEST_F(PvpChestTour, ChestsAreOpenedWithOneKeyAndWithTenAndEachRewardIsPaidOnce)
     EXPECT_EQ(player.Reads("keys"), "3");
 }
 
+TEST_F(PvpChestTour, TheKeysSpentAndTheChestsShownAreWhatTheReplyHolds) {
+    SignIn();
+    player.Tap("Arena");
+    player.Tap("Chests");
+    player.WaitFor("PvP Chests");
+    struct Case {
+        const char* button;
+        int rows;
+    };
+    // The server opened fewer chests than were asked for.
+    const Case cases[] = {{"open 10", 3}, {"open 10", 1}, {"open 1", 1}};
+    for (const Case& each : cases) {
+        const int keys = player.Reads("keys").toInt();
+        QStringList rows;
+        for (int i = 0; i < each.rows; ++i) {
+            rows.append(R"({"type":0,"amount":100})");
+        }
+        box.AnswerNext("OPEN_PVP_BOX_REWARD_EARNKEY",
+                       QString(R"({"id":"OPEN_PVP_BOX_REWARD_EARNKEY","data":[%1]})").arg(rows.join(',')).toUtf8());
+        player.Tap(each.button);
+        player.Wait(1.5);
+        int opened = 0;
+        while (player.CanTap("open chest") && opened <= 10) {
+            player.Tap("open chest");
+            ++opened;
+        }
+        EXPECT_EQ(opened, each.rows) << each.button << " " << each.rows;
+        player.Wait(1.5);
+        player.Tap("OK");
+        player.Wait(0.5);
+        EXPECT_EQ(player.Reads("keys"), QString::number(keys - each.rows)) << each.button << " " << each.rows;
+    }
+}
+
 TEST_F(PvpChestTour, KeysAreConvertedOnlyWhenTheServerAgrees) {
     SignIn();
     player.Tap("Arena");

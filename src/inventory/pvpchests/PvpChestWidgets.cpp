@@ -72,8 +72,9 @@ void OpenPvpChestButton::OpenPvpChestRequest() const {
 }
 
 void OpenPvpChestButton::OnOpenScreen() const {
+    // The button that asked opens its panel on whatever chests the reply holds, fewer than asked for included.
     const auto* reply = PublishedOpening();
-    if (reply && !reply->IsError() && reply->data.size() == numberKey) {
+    if (reply && !reply->IsError() && !reply->data.isEmpty() && Opening::AskedKeys() == numberKey) {
         screenRequest->SendRequest();
     }
 }
@@ -218,9 +219,6 @@ Routine PvpBoxByKeyMultipleRewardPanel::DelayShowReward() {
 }
 
 void PvpBoxByKeyMultipleRewardPanel::UpdateItemList(const QList<OpenPvpChestResponse>& rows) {
-    if (rows.size() <= SimpleValue) {
-        return;
-    }
     HideItems(0);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (i == _chestItems.size()) {

@@ -122,8 +122,6 @@ class PvpBoxByKeyMultipleRewardPanel : public Component {
     KAVO_REF(QQuickItem, rewardPanel)
     KAVO_REF(QQmlComponent, chestItemTemplate)
 
-    static constexpr int SimpleValue = 1;
-
     void OnClaimReward(qsizetype index);
     static int GetTotalPebran(const QList<OpenPvpChestResponse>& rows);
     static int GetTotalLandFragment(const QList<OpenPvpChestResponse>& rows);

@@ -22,10 +22,13 @@ void OpenPvpBoxRewardEarnKeyServerService::SendRequest(int numberPVPKey) {
 
 void OpenPvpBoxRewardEarnKeyServerService::OnReply(Reply& reply) {
     ++_replies;
-    // The key count would otherwise read as before until the next login.
-    if (const std::optional<int> keys = _keys.Take(); keys && !reply.IsError()) {
+    const std::optional<int> keys = _keys.Take();
+    _asked = keys.value_or(0);
+    // The key count would otherwise read as before until the next login. A chest is a row of the reply: a server
+    // that opened fewer than were asked for spent only the keys of those it opened.
+    if (keys && !reply.IsError()) {
         int& held = LoginServerService::Response().data.numberPVPKey;
-        held = std::max(held - *keys, 0);
+        held = std::max(held - Saturate<int>(reply.data.size()), 0);
     }
 }
 
@@ -33,6 +36,7 @@ void OpenPvpBoxRewardEarnKeyServerService::ForgetPlayer() {
     ServerService::ForgetPlayer();
     // The emptied reply is another one: a panel that paid rows of the forgotten reply must not read them again.
     ++_replies;
+    _asked = 0;
 }
 
 void ConvertPvpKeyToRewardServerService::OnReply(Reply& reply) {

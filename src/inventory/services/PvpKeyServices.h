@@ -28,6 +28,8 @@ public:
     static void SendRequest(int numberPVPKey);
     /// Tells one reply from the next, so that each is credited once.
     static int ReplyNumber() { return Instance()._replies; }
+    /// How many keys the last reply answered; 0 for a reply that nobody here asked for.
+    static int AskedKeys() { return Instance()._asked; }
 
 private:
     void OnReply(Reply& reply) override;
@@ -35,6 +37,7 @@ private:
 
     SentRequests<int> _keys;
     int _replies = 0;
+    int _asked = 0;
 };
 
 /// Trades all the player's PvP keys for rewards, and credits the Pebran among them.
