@@ -35,7 +35,7 @@ void SelfPlayerNationNextChangeCountdowner::Show(const LoginResponse& player) {
 
 void WalletAddressText::OnEnabled() {
     const QString& address = LoginServerService::Response().data.id;
-    addressText->SetText(LoginServerService::IsLoggedIn() ? formatConfig->FormattedAddress(address) : QString());
+    addressText->ShowAsWritten(LoginServerService::IsLoggedIn() ? formatConfig->FormattedAddress(address) : QString());
 }
 
 KAVO_REGISTER(SelfPlayerNationWidget, SelfPlayerNationImage, SelfPlayerNationText,

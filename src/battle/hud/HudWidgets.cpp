@@ -317,7 +317,7 @@ void BattlePlayerAddressText::OnCreated() {
 
 void BattlePlayerAddressText::Refresh() {
     if (HasBattle()) {
-        text->SetText(formatConfig->FormattedAddress(PlayerOf(owner).id));
+        text->ShowAsWritten(formatConfig->FormattedAddress(PlayerOf(owner).id));
     }
 }
 

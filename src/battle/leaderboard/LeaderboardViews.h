@@ -71,7 +71,7 @@ class LeaderboardPvpAddressText : public MemberOf<LeaderboardPvpCoreView, TextMe
     LeaderboardPvpAddressText() { defaultString = "-"; }
 
     void UpdateView(const LeaderboardPvpData& row) override {
-        text->SetText(formatConfig->FormattedAddress(row.owner));
+        text->ShowAsWritten(formatConfig->FormattedAddress(row.owner));
     }
 };
 

@@ -22,7 +22,9 @@ class MatchPlayerInfoViewer : public Component {
     KAVO_OPTIONAL_REF(QQuickItem, powerHeroTeam)
 
     void ResetViewDefault();
-    void SetFormattedAddressText(const QString& formattedAddress) { playerAddressText->SetText(formattedAddress); }
+    void SetFormattedAddressText(const QString& formattedAddress) {
+        playerAddressText->ShowAsWritten(formattedAddress);
+    }
     void UpdateView(const HeroIds& selectedHeroIds, const QString& playerAddress, int heroTeamPower);
     /// The same, with the power that the server reckons for the team.
     void UpdateView(const HeroIds& selectedHeroIds, const QString& playerAddress);

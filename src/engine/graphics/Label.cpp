@@ -109,7 +109,7 @@ struct Label::Block {
 
 Label::Label(QQuickItem* parent) : Graphic(parent) {
     for (const auto changed : {&Label::textChanged, &Label::fontFamilyChanged, &Label::fontWeightChanged,
-                               &Label::fontSizeChanged, &Label::wrapChanged}) {
+                               &Label::fontSizeChanged, &Label::wrapChanged, &Label::asWrittenChanged}) {
         connect(this, changed, this, &Label::Measure);
     }
     for (const auto changed : {&Label::alignChanged, &Label::outlineWidthChanged, &Label::outlineColorChanged}) {
@@ -144,7 +144,7 @@ void Label::Measure() {
     if (!isComponentComplete()) {
         return;
     }
-    _rich = RichText::Parse(_text.left(LongestText));
+    _rich = _asWritten ? RichText::AsWritten(_text.left(LongestText)) : RichText::Parse(_text.left(LongestText));
     const QSizeF natural = SizeAt(Unwrapped);
     setImplicitWidth(natural.width());
     setImplicitHeight(_wrap ? SizeAt(width()).height() : natural.height());

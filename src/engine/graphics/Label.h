@@ -24,9 +24,18 @@ class Label : public Graphic {
     KAVO_STATE(QColor, outlineColor, OutlineColor, Qt::black)
     /// Set where a stranger's text of any length is shown; elsewhere the tours take a cut text for a mistake.
     KAVO_FIELD(bool, mayElide)
+    /// Shows the text as written, tags and all: for a server's or another player's words, which must not pass for
+    /// the game's own styling.
+    KAVO_STATE(bool, asWritten, AsWritten)
 
 public:
     explicit Label(QQuickItem* parent = nullptr);
+
+    /// Shows a server's or another player's words: as written, whatever tags they hold.
+    void ShowAsWritten(const QString& text) {
+        SetAsWritten(true);
+        SetText(text);
+    }
 
     /// The text as the player reads it.
     QString PlainText() const;

@@ -44,4 +44,8 @@ RichText RichText::Parse(const QString& markup) {
     return text;
 }
 
+RichText RichText::AsWritten(const QString& text) {
+    return {QString(text).replace('\n', QChar::LineSeparator), {}};
+}
+
 } // namespace kavo

@@ -11,6 +11,8 @@ struct RichText {
 
     /// Honours `<color=...>`, `<b>`, `<i>`, `<u>` and `<br>`. Any other tag is text: it may come from a stranger.
     static RichText Parse(const QString& markup);
+    /// Every tag is text.
+    static RichText AsWritten(const QString& text);
 };
 
 } // namespace kavo

@@ -57,7 +57,7 @@ QString KavoLoginPanel::GetErrorText() const {
 }
 
 void KavoLoginPanel::OnLoginResponse() {
-    errorText->SetText(LoginByPasswordServerService::Response().IsError() ? GetErrorText() : QString());
+    errorText->ShowAsWritten(LoginByPasswordServerService::Response().IsError() ? GetErrorText() : QString());
 }
 
 KAVO_REGISTER(KavoLoginPanel)

@@ -11,7 +11,7 @@ namespace kavo {
 
 void LotteryLogCellView::UpdateView(const LogLotteryResponse& win) {
     dateText->SetText(FormatDate(TimeManager::UnixTimeStampToDateTime(win.time), dateFormat));
-    userAddressText->SetText(addressFormatConfig->FormattedAddress(win.address));
+    userAddressText->ShowAsWritten(addressFormatConfig->FormattedAddress(win.address));
     rewardText->SetText(Format(rewardFormat, win.rewardPbrToken));
 }
 

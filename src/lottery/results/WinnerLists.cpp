@@ -27,7 +27,7 @@ void LatestWinnerCellView::UpdateView(const WinTicketResponse& ticket, int ticke
         SetActive(rank, true);
         rank->SetSprite(rankArtSet->GetRankIcon(ticket.winOrder));
     }
-    addressText->SetText(addressFormatConfig->FormattedAddress(ticket.owner));
+    addressText->ShowAsWritten(addressFormatConfig->FormattedAddress(ticket.owner));
     if (ownMark) {
         SetActive(ownMark, LotteryRules::BelongsToPlayer(ticket.owner));
     }

@@ -17,9 +17,9 @@ void InfoPopup::Show(const InfoPopupData2& info) {
     if (info.titleFontSize > 0) {
         title->SetFontSize(info.titleFontSize);
     }
-    scrollContent->SetText(info.content);
+    scrollContent->ShowAsWritten(info.content);
     const bool isShort = scrollContent->implicitHeight() < scrollPoint;
-    normalContent->SetText(isShort ? info.content : QString());
+    normalContent->ShowAsWritten(isShort ? info.content : QString());
     SetActive(normalParent, isShort);
     SetActive(scrollParent, !isShort);
 }

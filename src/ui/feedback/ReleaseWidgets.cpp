@@ -37,7 +37,7 @@ void MaintainInfoText::OnEnabled() {
 
 void MaintainInfoText::Refresh() {
     const auto& notice = ServerMaintainServerService::Response();
-    text->SetText(notice.IsError() ? textDefault : notice.data.content);
+    text->ShowAsWritten(notice.IsError() ? textDefault : notice.data.content);
     _isFirstUpdate |= !notice.IsError();
 }
 

@@ -29,7 +29,7 @@ void ToastContentFrame::OnEnabled() {
     canvasGroup->setOpacity(0);
 
     const auto toast = Bus::DataOr<ToastData>(EventName::ScreenEvent::ShowToastPanel);
-    contentText->SetText(toast.content);
+    contentText->ShowAsWritten(toast.content);
     switch (toast.toastLevel) {
     case ToastLevel::Safe:
         background->SetSprite(toastBackgroundArtSet->safe);
