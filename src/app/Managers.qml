@@ -30,5 +30,6 @@ Item {
     // Refusals that nothing else shows
     RefusalToast { commands: ["UPGRADE_ENERGY_CAPACITY"] }
     RefusalToast { commands: ["OPEN_PVP_BOX_REWARD_EARNKEY", "CONVERT_PVP_KEY_TO_REWARD", "OPEN_PVP_BOX_REWARD_LEADERBOARD"] }
-    RefusalToast { commands: ["ACTIVE_TREE", "INACTIVE_TREE", "WATERING_TREE", "FERTILIZING_TREE", "RESTORE_DYING_TREE"] }
+    RefusalToast { commands: ["ACTIVE_TREE", "INACTIVE_TREE", "WATERING_TREE", "FERTILIZING_TREE", "RESTORE_DYING_TREE", "HARVEST_TREE_FRUIT"] }
+    RefusalToast { commands: ["SELECT_TEAM_HERO"] }
 }

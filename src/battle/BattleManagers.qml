@@ -102,5 +102,5 @@ Item {
     UIRequest { id: chooseTeam; action: UIAction.Switch; uiId: UIId.SelectTeamWindow; haveAnimation: true }
 
     // Refusals of the battle that no screen shows otherwise.
-    RefusalToast { commands: ["PLAY_PVE", "SELECT_CARD", "CHAT_IN_GAME", "CANCEL_PLAY_PVP", "END_GAME"] }
+    RefusalToast { commands: ["PLAY_PVE", "SELECT_CARD", "CHAT_IN_GAME", "CANCEL_PLAY_PVP", "END_GAME", "SKIP_GAME"] }
 }

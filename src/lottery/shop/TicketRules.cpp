@@ -124,11 +124,12 @@ void BuyLotteryTicketToastHandler::OnCreated() {
     using Utils::StringUtils::ToTitleCase;
     Listen(EventName::Server::BuyLotteryTicket, [] {
         const auto& reply = BuyLotteryTicketServerService::Response();
-        ToastData{ToTitleCase(reply.IsError() ? reply.error : reply.data),
-                  reply.IsError() ? ToastLevel::Danger : ToastLevel::Safe}
-            .Show();
+        if (!reply.IsError()) {
+            ToastData{ToTitleCase(reply.data), ToastLevel::Safe}.Show();
+        }
     });
-    // A refusal has an event of its own, which carries the server's words.
+    // A refusal has an event of its own, which carries the server's words; a refusal that also carries data reaches
+    // the event above too, and is told here alone.
     const QString refused = EventName::Server::GetErrorEventName(EventName::Server::BuyLotteryTicket);
     Listen(refused, [refused] {
         if (const auto error = Bus::DataOr<QString>(refused); !error.isEmpty()) {
