@@ -1,3 +1,5 @@
+#include "engine/json/Json.h"
+#include "engine/time/Clock.h"
 #include "lottery/services/GetLogLotteryServerService.h"
 #include "lottery/services/GetLotteryResultByDateServerService.h"
 #include "lottery/services/LotteryRules.h"
@@ -53,6 +55,29 @@ TEST_F(LotteryServicesTest, AResultGoesToWhoAskedForItAndAWaitEndsWithItsLink) {
 
     Bus::Emit(EventName::Server::Connect);
     EXPECT_TRUE(lost.Result().IsError());
+}
+
+TEST_F(LotteryServicesTest, TheCycleJustEndedIsTheServersWhateverTheDeviceClockSays) {
+    LogIn();
+    const QDateTime draw(QDate(2024, 3, 15), QTime(0, 0), Qt::UTC);
+    struct Case {
+        int serverAt;
+        int deviceAt;
+        const char* key;
+    };
+    const Case cases[] = {
+        {5, -10, "14-03-2024 00:00:05"},
+        {-5, 10, "13-03-2024 23:59:55"},
+        {3'600, 3'600, "14-03-2024 01:00:00"},
+    };
+    for (const Case& each : cases) {
+        Clock::SetNow(draw.addSecs(each.deviceAt));
+        LoadGameConfigResponse config = GameConfig();
+        config.serverTime = QLocale(QLocale::English).toString(draw.addSecs(each.serverAt), "dd-MMM-yyyy HH:mm:ss");
+        Receive(R"({"id":"LOAD_GAME_CONFIG","data":)" + Json::Write(config).toUtf8() + "}");
+        EXPECT_EQ(GetLotteryResultByDateRequest::OfPreviousCycle(LotteryType::DAILY).time, each.key)
+            << each.serverAt << " " << each.deviceAt;
+    }
 }
 
 TEST_F(LotteryServicesTest, PrizesOfAHugeCycleDoNotOverflow) {

@@ -2,6 +2,8 @@
 #include "engine/graphics/Label.h"
 #include "engine/platform/Preferences.h"
 #include "engine/time/Clock.h"
+#include "lottery/results/PoolWidgets.h"
+#include "lottery/results/WinnerLists.h"
 #include "lottery/services/GetLotteryResultByDateServerService.h"
 #include "lottery/shop/TicketLists.h"
 #include "net/config/LoadGameConfigServerService.h"
@@ -117,6 +119,81 @@ TEST_F(LotteryWidgetsTest, EachWalletOnTheDeviceHasItsOwnMarkAndAnUnreadableOneC
     EXPECT_EQ(asked(), 4);
     logIn("alice");
     EXPECT_EQ(asked(), 4);
+}
+
+TEST_F(LotteryWidgetsTest, EachPrizeBandIsLabelledByItsOwnRanks) {
+    Launch();
+    Load(R"(Item {
+        Picture { id: medal }
+        Label { id: band; objectName: "band" }
+        Label { id: prize }
+        LotteryDailyRewardCellView { rank: medal; rankText: band; prizeText: prize; rankArtSet: SharedArt.medals }
+    })");
+    Config::Lottery lottery;
+    struct Case {
+        const char* top;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"4-10", "4 - 10"}, {"11-50", "11 - 50"}, {"4-7", "4 - 7"}, {"8", "8"}, {"51-100", "51 - 100"}};
+    for (const Case& each : cases) {
+        lottery.dailyRewardStructure = {{0.1F, each.top}};
+        Find<LotteryDailyRewardCellView>().UpdateView(lottery.GetFirstTop(0), lottery.GetLastTop(0), 5);
+        EXPECT_EQ(Find<Label>("band").Text(), each.shown) << each.top;
+    }
+}
+
+TEST_F(LotteryWidgetsTest, AWinnersNameIsShownAsWrittenWhateverTagsItHolds) {
+    LogIn();
+    Load(R"(LotteryWinnerRow {})");
+    const QString owner = "<b>0xA</b><color=#00000000>hidden</color><br>";
+    for (const bool isJackpot : {true, false}) {
+        Find<LatestWinnerCellView>().UpdateView({owner, 111111111111, 4, isJackpot}, 3);
+        QStringList shown;
+        for (const Label* label : Scene::Root()->findChildren<Label*>()) {
+            shown.append(label->PlainText());
+        }
+        EXPECT_THAT(shown, testing::Contains(owner.left(8) + "..." + owner.right(6))) << isJackpot;
+    }
+}
+
+TEST_F(LotteryWidgetsTest, AWinIsShownOnceWhetherItWasPushedAtTheDrawOrLater) {
+    const auto asked = [&] { return box.Received("GET_LOTTERY_RESULT").size(); };
+    const auto logIn = [&] {
+        LogIn("alice");
+        Run(0.1);
+        Settle();
+    };
+    // The draws fall at midnight UTC, a day apart.
+    const QDateTime draw(QDate(2024, 3, 15), QTime(0, 0), Qt::UTC);
+    struct Case {
+        const char* what;
+        int winAt;
+        int loginAt;
+        bool isCaughtUp;
+    };
+    const Case cases[] = {
+        {"pushed at the draw, the next login in that cycle", 2, 600, false},
+        {"pushed at the draw, the next login after the next draw", 2, 86'460, true},
+        {"replayed in the afternoon, the next login that evening", 50'000, 70'000, false},
+        {"seen the day before, the next login a draw later", -3'600, 600, true},
+    };
+    for (const Case& each : cases) {
+        Preferences::SetString("LotteryStorage", "");
+        Clock::SetNow(draw.addSecs(each.winAt));
+        Restart();
+        logIn();
+        Bus::Emit(EventName::Client::Lottery::AllowLottery, true);
+        Receive(R"({"id":"WIN_LOTTERY","data":{"luckyNumber":7,"type":"DAILY","winOrder":3}})");
+        const qint64 cycleStart = draw.addSecs(each.winAt < 0 ? -86'400 : 0).toMSecsSinceEpoch();
+        EXPECT_TRUE(Preferences::GetString("LotteryStorage").contains(QString::number(cycleStart))) << each.what;
+
+        Clock::SetNow(draw.addSecs(each.loginAt));
+        Restart();
+        const qsizetype before = asked();
+        logIn();
+        EXPECT_EQ(asked() - before, each.isCaughtUp ? 2 : 0) << each.what;
+    }
 }
 
 } // namespace

@@ -120,16 +120,16 @@ void LotteryRewardAfkHandler::OnWinLottery() {
 }
 
 qint64 LotteryRewardAfkHandler::CurrentMark() {
-    // As the clock stands now, which the configuration may just have moved.
-    UpdateTime(TimeManager::Instance()->Seconds());
-    return Clock::UnixMilliseconds() + (qint64{_nextCycleSeconds} - GetRewardIntervalTime()) * 1000;
+    // The start of the cycle by the server's clock, in milliseconds. The game clock runs behind the server's, so a win
+    // pushed at a draw would otherwise be marked in the cycle before it and shown again at the next login.
+    const qint64 cycle = std::max(_cycleSeconds, 1);
+    const TimeManager* clock = TimeManager::Instance();
+    return (clock ? clock->ServerNow() : Clock::UtcNow()).toSecsSinceEpoch() / cycle * cycle * 1000;
 }
 
 bool LotteryRewardAfkHandler::HasSeenLastDraw() {
     const LocalStorageLottery entry = GetStorageLottery();
-    // Marks of one cycle lie within a second of each other and a cycle apart from the next: compared as instants, they
-    // give one answer in every time zone.
-    return BelongsToPlayer(entry.address) && entry.time >= CurrentMark() - qint64{_cycleSeconds} * 500;
+    return BelongsToPlayer(entry.address) && entry.time >= CurrentMark();
 }
 
 Routine LotteryRewardAfkHandler::CatchUp() {

@@ -58,7 +58,7 @@ private:
     void OnLoadGameConfig();
     void UpdateTime(int second);
 
-    /// The mark of the present cycle.
+    /// The mark of the present cycle: the instant of the draw that began it.
     qint64 CurrentMark();
     bool HasSeenLastDraw();
     Routine CatchUp();

@@ -21,14 +21,14 @@ void TodayRewardPanel::Refresh() {
     totalPriceText->SetText(Format(stringFormat, GameConfig().lottery.GetTotalPriceTickets(sold)));
 }
 
-void LotteryDailyRewardCellView::UpdateView(int top, qint64 token) {
+void LotteryDailyRewardCellView::UpdateView(int top, int lastTop, qint64 token) {
     const bool hasMedal = top <= rankArtSet->GetMaxCount();
     SetActive(rank, hasMedal);
     SetActive(rankText, !hasMedal);
     if (hasMedal) {
         rank->SetSprite(rankArtSet->GetRankIcon(top));
     } else {
-        rankText->SetText(top == 4 ? "4 - 10" : "11 - 50");
+        rankText->SetText(lastTop > top ? Format("{0} - {1}", top, lastTop) : Format("{0}", top));
     }
     prizeText->SetText(Format("{0:N0}", token));
 }
@@ -52,11 +52,12 @@ void LotteryDailyRewardPanel::Rebuild() {
     const Config::Lottery& lottery = GameConfig().lottery;
     _dataList.clear();
     for (int i = 0; i < lottery.GetMaxTopCount(); ++i) {
-        _dataList.append({lottery.GetFirstTop(i), LotteryRules::CurrentDailyPrizeOfRow(i)});
+        _dataList.append({lottery.GetFirstTop(i), lottery.GetLastTop(i), LotteryRules::CurrentDailyPrizeOfRow(i)});
     }
-    scroller->Show<LotteryDailyRewardCellView>(
-        cellViewTemplate, _dataList,
-        [](LotteryDailyRewardCellView& cell, const DailyData& row) { cell.UpdateView(row.Top, row.Token); });
+    scroller->Show<LotteryDailyRewardCellView>(cellViewTemplate, _dataList,
+                                               [](LotteryDailyRewardCellView& cell, const DailyData& row) {
+                                                   cell.UpdateView(row.Top, row.LastTop, row.Token);
+                                               });
 }
 
 void LotteryTotalReward::OnCreated() {

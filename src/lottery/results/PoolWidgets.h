@@ -23,6 +23,7 @@ private:
 /// One row of the prize table: the first rank that it pays, and what.
 struct DailyData {
     int Top = 0;
+    int LastTop = 0;
     /// Money stays in 64 bits, however large the pool.
     qint64 Token = 0;
 };
@@ -35,7 +36,8 @@ class LotteryDailyRewardCellView : public Component {
     KAVO_REF(Label, prizeText)
     KAVO_REF(LuckyOrimoRankArtSet, rankArtSet)
 
-    void UpdateView(int top, qint64 token);
+    /// A row of one rank or of the ranks from `top` to `lastTop`.
+    void UpdateView(int top, int lastTop, qint64 token);
 };
 
 /// The prizes by rank that the present cycle's pool would pay.

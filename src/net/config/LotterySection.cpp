@@ -11,6 +11,10 @@ int Lottery::GetFirstTop(int index) const {
     return ParseInt(dailyRewardStructure.value(index).top.section('-', 0, 0)).value_or(index);
 }
 
+int Lottery::GetLastTop(int index) const {
+    return ParseInt(dailyRewardStructure.value(index).top.section('-', -1)).value_or(GetFirstTop(index));
+}
+
 qint64 Lottery::GetPebranReward(qint64 total, int rank) const {
     for (const DailyRewardStructure& row : dailyRewardStructure) {
         const std::optional<int> first = ParseInt(row.top.section('-', 0, 0));
@@ -28,7 +32,9 @@ qint64 Lottery::GetTotalPriceTickets(qint64 count) const {
 }
 
 QDateTime Lottery::GetPreviousLotterySessionDate() const {
-    return Clock::UtcNow().addMSecs(-qint64{reward_interval_time});
+    // By the server's clock: a device clock a little slow at a draw would otherwise name the draw before.
+    const TimeManager* clock = TimeManager::Instance();
+    return (clock ? clock->ServerNow() : Clock::UtcNow()).addMSecs(-qint64{reward_interval_time});
 }
 
 bool Lottery::IsOpenBuy() const {

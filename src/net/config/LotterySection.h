@@ -28,6 +28,8 @@ struct Lottery {
 
     /// The first rank of a row; the index itself when the row names none.
     int GetFirstTop(int index) const;
+    /// The last rank of a row; its first when the row names one rank.
+    int GetLastTop(int index) const;
     int GetMaxTopCount() const { return static_cast<int>(dailyRewardStructure.size()); }
     qint64 GetPebranReward(qint64 total, int rank) const;
     qint64 GetTotalPriceTickets(qint64 count) const;
