@@ -95,6 +95,37 @@ TEST_F(SeasonTest, FightsCloseBeforeTheEndAndTheCountdownIsRightAcrossMidnight) 
     EXPECT_EQ(PvpSeasonCountdown::FormattedDays(200000), "02d 07:33:20");
 }
 
+TEST_F(SeasonTest, EachPrizeBandIsLabelledByItsOwnRanks) {
+    LogIn();
+    ReceiveSeason(1);
+    Load(R"(Item {
+        Label { id: pool }
+        Label { id: r0; objectName: "r0" } Label { id: r1; objectName: "r1" }
+        Label { id: r2; objectName: "r2" } Label { id: r3; objectName: "r3" }
+        Label { id: p0 } Label { id: p1 } Label { id: p2 } Label { id: p3 }
+        PvpSeasonRewardInfo { totalSpendTicketText: pool; rankTexts: [r0, r1, r2, r3]; rewardTexts: [p0, p1, p2, p3] }
+    })");
+    Config::Pvp pvp;
+    pvp.ticket_price = 10;
+    pvp.leaderboard_reward = {{"1", 0.5F}, {"2-5", 0.1F}, {"6-12", 0.01F}};
+    Bus::Emit(EventName::UI::Select<LeaderboardRankReward>(), LeaderboardRankReward(pvp));
+    EXPECT_EQ(Find<Label>("r0").Text(), "1st");
+    EXPECT_EQ(Find<Label>("r1").Text(), "2nd to 5th");
+    EXPECT_EQ(Find<Label>("r2").Text(), "6th to 12th");
+    EXPECT_EQ(Find<Label>("r3").Text(), "-") << "a label without a row";
+
+    struct Case {
+        int rank;
+        const char* ordinal;
+    };
+    const Case ordinals[] = {{1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},    {11, "11th"},
+                             {12, "12th"},   {13, "13th"},   {21, "21st"},   {22, "22nd"},  {23, "23rd"},
+                             {100, "100th"}, {101, "101st"}, {111, "111th"}, {112, "112th"}};
+    for (const Case& each : ordinals) {
+        EXPECT_EQ(PvpSeasonRewardInfo::Ordinal(each.rank), each.ordinal);
+    }
+}
+
 TEST_F(SeasonTest, ARecycledRowWithoutAPrizeShowsTheDefault) {
     LogIn();
     Config::Pvp pvp;

@@ -7,7 +7,7 @@ NavigatorPage {
     id: page
 
     component PrizeRow: Plate {
-        property alias ranks: ranks.text
+        readonly property alias rankLabel: ranks
         property alias medal: medal.sprite
         readonly property alias prize: prize.label
 
@@ -30,6 +30,7 @@ NavigatorPage {
     PvpSeasonRewardInfo {
         totalSpendTicketText: pool.label
         rewardTexts: [first.prize, second.prize, third.prize, fourth.prize, fifth.prize, sixth.prize]
+        rankTexts: [first.rankLabel, second.rankLabel, third.rankLabel, fourth.rankLabel, fifth.rankLabel, sixth.rankLabel]
     }
 
     InfoRow { id: pool; objectName: "tickets in the pool"; name: "Tickets spent by all players this season"; icon: "icon/pvp-ticket" }
@@ -38,12 +39,12 @@ NavigatorPage {
         Layout.fillHeight: true
         spacing: Look.small
 
-        PrizeRow { id: first; ranks: "1st"; medal: "icon/medal-1" }
-        PrizeRow { id: second; ranks: "2nd"; medal: "icon/medal-2" }
-        PrizeRow { id: third; ranks: "3rd"; medal: "icon/medal-3" }
-        PrizeRow { id: fourth; ranks: "4th to 10th" }
-        PrizeRow { id: fifth; ranks: "11th to 50th" }
-        PrizeRow { id: sixth; ranks: "51st to 100th" }
+        PrizeRow { id: first; medal: "icon/medal-1" }
+        PrizeRow { id: second; medal: "icon/medal-2" }
+        PrizeRow { id: third; medal: "icon/medal-3" }
+        PrizeRow { id: fourth }
+        PrizeRow { id: fifth }
+        PrizeRow { id: sixth }
     }
     Caption { Layout.fillWidth: true; align: Qt.AlignHCenter; text: "Each player of a row wins its prize in Pebran." }
 }

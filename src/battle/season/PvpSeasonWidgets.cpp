@@ -125,6 +125,20 @@ void PvpCurrentSeasonIndexText::UpdateView() {
     text->SetText(known ? Format(textFormat, detail.data.seasonIndex) : textDefault);
 }
 
+QString PvpSeasonRewardInfo::Ordinal(int rank) {
+    const int tens = rank % 100;
+    const int units = rank % 10;
+    const char* suffix = "th";
+    if (tens < 11 || tens > 13) {
+        suffix = units == 1 ? "st" : units == 2 ? "nd" : units == 3 ? "rd" : "th";
+    }
+    return QString::number(rank) + suffix;
+}
+
+QString PvpSeasonRewardInfo::RanksOf(const Reward& row) {
+    return row.topMax > row.topMin ? Ordinal(row.topMin) + " to " + Ordinal(row.topMax) : Ordinal(row.topMin);
+}
+
 void PvpSeasonRewardInfo::OnEnabled() {
     ListenWhileEnabled(PrizesSlot(), &PvpSeasonRewardInfo::UpdateView);
     UpdateView();
@@ -138,6 +152,9 @@ void PvpSeasonRewardInfo::UpdateView() {
     const QList<Reward> rows = Bus::DataOr<LeaderboardRankReward>(PrizesSlot()).GetRanks();
     for (qsizetype i = 0; i < rewardTexts.size(); ++i) {
         rewardTexts[i]->SetText(i < rows.size() ? FormatNumber(rows[i].pebran, u"N0") : textDefault);
+    }
+    for (qsizetype i = 0; i < rankTexts.size(); ++i) {
+        rankTexts[i]->SetText(i < rows.size() ? RanksOf(rows[i]) : textDefault);
     }
 }
 

@@ -70,7 +70,14 @@ class PvpSeasonRewardInfo : public Component {
     KAVO_REF(Label, totalSpendTicketText)
     /// One per prize row; a text without a row shows `textDefault`.
     KAVO_LIST(Label, rewardTexts)
+    /// The ranks of each row, from the row's own bounds: "1st", "4th to 10th".
+    KAVO_LIST(Label, rankTexts)
     KAVO_FIELD(QString, textDefault, "-")
+
+public:
+    /// "1st", "2nd", "11th", "22nd".
+    static QString Ordinal(int rank);
+    static QString RanksOf(const Reward& row);
 
 private:
     void OnEnabled() override;
