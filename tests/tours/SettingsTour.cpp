@@ -136,6 +136,48 @@ TEST_F(SettingsTour, ASlavePasswordIsBoundAndItsRoleMayPlayButNotSpend) {
     player.Tap("pay in Pebran");
 }
 
+TEST_F(SettingsTour, EveryControlOfAFeatureTheSlaveMayNotUseIsShutToItAndOpenToTheMaster) {
+    box.Player("alice").slaveDigest = Md5Hex(Password);
+    struct Gate {
+        const char* feature;
+        QStringList path;
+        /// A field to fill before the control could be used.
+        std::pair<QString, QString> typed;
+        QString control;
+    };
+    // A control that a permission shuts joins by a line. Deposit and Withdraw lie behind the Bridge tab.
+    const Gate gates[] = {
+        {"BuyPvpTicket", {"Arena", "tickets"}, {"ticket quantity", "3"}, "buy tickets"},
+        {"Bridge", {"Bank"}, {}, "Bridge"},
+        {"MysteryChest", {"Mystery Chest"}, {}, "1 chest"},
+    };
+    for (const QString role : {"Master", "Slave"}) {
+        if (role == "Slave") {
+            Command("drop");
+            player.Tap("Reconnect");
+            SendLoginForm("alice", role);
+            AwaitHall();
+        } else {
+            SignIn("alice", role);
+        }
+        for (const Gate& gate : gates) {
+            for (const QString& step : gate.path) {
+                player.Tap(step);
+                player.Wait(0.3);
+            }
+            if (!gate.typed.first.isEmpty()) {
+                player.Type(gate.typed.first, gate.typed.second);
+            }
+            EXPECT_EQ(player.CanTap(gate.control), role == "Master") << gate.feature << " as " << qPrintable(role);
+            for (qsizetype back = 0; back < gate.path.size(); ++back) {
+                player.PressBack();
+                player.Wait(0.3);
+            }
+            ASSERT_TRUE(player.CanTap("Arena")) << "back in the hall after " << gate.feature;
+        }
+    }
+}
+
 } // namespace
 
 } // namespace kavo

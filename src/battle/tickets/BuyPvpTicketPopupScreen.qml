@@ -16,6 +16,7 @@ BasePopup {
             tone: "primary"
 
             BuyPvpTicketButton { ticketsInput: quantity; button: buy; minValue: 0 }
+            FeatureGate { featureId: FeatureId.BuyPvpTicket }
             OpenConfirmPopupButton { button: buy }
         }
     ]

@@ -9,10 +9,12 @@ NavigatorPage {
     navigator: UIId.BankNavigator
     buttons: [
         ActionButton {
+            objectName: "deposit"
             text: "Deposit"
             icon: "icon/deposit"
             tone: "safe"
 
+            FeatureGate { featureId: FeatureId.Deposit }
             Opens { screen: UIId.DepositPopup }
         },
         ActionButton {

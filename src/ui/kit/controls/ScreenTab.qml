@@ -8,6 +8,9 @@ Item {
     property alias text: button.text
     property alias icon: button.icon
     property alias screen: switches.screen
+    readonly property alias tabButton: button
+    /// What else sits on the tab's button, such as the gate of its feature.
+    default property alias extras: button.data
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
