@@ -19,9 +19,10 @@ QString Version() {
 }
 
 bool OpenUrl(const QString& address) {
-    const QUrl url(address);
-    const QStringList schemes = {"https", "http", "market", "itms-apps"};
-    if (!url.isValid() || url.host().isEmpty() || !schemes.contains(url.scheme())) {
+    // A page is opened over TLS alone, and an address with a user name could pass for another site.
+    const QUrl url(address, QUrl::StrictMode);
+    const QStringList schemes = {"https", "market", "itms-apps"};
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || !schemes.contains(url.scheme())) {
         return false;
     }
     PerGame<Host>().browser(url);

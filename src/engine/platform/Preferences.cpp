@@ -44,10 +44,14 @@ public:
         if (!_isChanged) {
             return;
         }
-        QDir().mkpath(QFileInfo(_path).absolutePath());
+        // The file holds the player's address: no other user of the device reads it, nor lists the folder.
+        const QString folder = QFileInfo(_path).absolutePath();
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QSaveFile file(_path);
         const Json::Map<QString> entries(_values.constKeyValueBegin(), _values.constKeyValueEnd());
-        if (file.open(QIODevice::WriteOnly) && file.write(Json::Write(entries).toUtf8()) >= 0 && file.commit()) {
+        if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+            file.write(Json::Write(entries).toUtf8()) >= 0 && file.commit()) {
             _isChanged = false;
         } else {
             qWarning("Cannot save the preferences to %s: %s", qUtf8Printable(_path),
