@@ -55,6 +55,7 @@ Item {
 
     // These hear the first battle's start and end, before any battle screen exists.
     MainBattleHeroSetUpHandler {}
+    PvpSeasonWinCounter {}
     ServerResponseScreenHandler {
         battleOpinionDisconnectRequest: Open { uiId: UIId.PvPOpinionDisconnect }
         battleResultStatusRequest: Open { uiId: UIId.PvPResultStatus }

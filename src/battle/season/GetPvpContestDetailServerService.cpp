@@ -1,18 +1,28 @@
 #include "battle/season/GetPvpContestDetailServerService.h"
 
+#include "core/player/PerLogin.h"
 #include "engine/core/Saturate.h"
 #include "login/account/LoginServerService.h"
 #include "net/config/LoadGameConfigServerService.h"
 
 namespace kavo {
+namespace {
+
+/// The season that the login's counters are about: the first one seen after the login, then each that follows.
+struct CountedSeason {
+    int seasonIndex = 0;
+    bool firstUpdate = true;
+};
+
+} // namespace
 
 void GetPvpContestDetailServerService::OnReply(Reply& reply) {
-    if (reply.IsError() || reply.data.seasonIndex == _seasonIndex) {
+    CountedSeason& season = PerLogin<CountedSeason>();
+    if (reply.IsError() || reply.data.seasonIndex == season.seasonIndex) {
         return;
     }
-    _seasonIndex = reply.data.seasonIndex;
-    // The first season that a run sees is the one that the login's counters belong to.
-    if (!std::exchange(_firstUpdate, false)) {
+    season.seasonIndex = reply.data.seasonIndex;
+    if (!std::exchange(season.firstUpdate, false)) {
         LoginServerService::NewSeasonSetUp();
     }
 }

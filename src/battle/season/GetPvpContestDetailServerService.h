@@ -28,9 +28,6 @@ public:
 
 private:
     void OnReply(Reply& reply) override;
-
-    int _seasonIndex = 0;
-    bool _firstUpdate = true;
 };
 
 } // namespace kavo

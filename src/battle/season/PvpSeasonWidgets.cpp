@@ -21,6 +21,9 @@ const QString& PrizesSlot() {
 
 void PvpContestDetailHandler::OnCreated() {
     Listen(EventName::Server::GetPvpContestDetail, &PvpContestDetailHandler::OnGetPvpContestDetail);
+}
+
+void PvpSeasonWinCounter::OnCreated() {
     Listen(EventName::Server::EndGame, &PvpContestDetailHandler::UpdatePlayerEarnKey);
 }
 
@@ -164,8 +167,8 @@ void MyCurrentSeasonPvpTicketExpensedText::OnEnabled() {
     }
 }
 
-KAVO_REGISTER(PvpContestDetailHandler, PvpSeasonCountdown, PvpCurrentSeasonIndexText, PvpSeasonRewardInfo,
-              MyCurrentSeasonPvpTicketExpensedText)
+KAVO_REGISTER(PvpContestDetailHandler, PvpSeasonWinCounter, PvpSeasonCountdown, PvpCurrentSeasonIndexText,
+              PvpSeasonRewardInfo, MyCurrentSeasonPvpTicketExpensedText)
 
 } // namespace kavo
 

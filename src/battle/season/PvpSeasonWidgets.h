@@ -23,6 +23,14 @@ private:
     LeaderboardRankReward _leaderboardRankReward;
 };
 
+/// Counts each PvP battle that the player won among the season's wins, once, whichever season screens exist.
+class PvpSeasonWinCounter : public Component {
+    KAVO_COMPONENT
+
+private:
+    void OnCreated() override;
+};
+
 /// Counts down to the end of the season, and opens PvP fights until a set time before it.
 class PvpSeasonCountdown : public Component {
     KAVO_COMPONENT

@@ -17,6 +17,10 @@ public:
     OpenPvpBoxRewardLeaderboardServerService() : ServerService(EventName::Server::OpenPvpBoxRewardLeaderboard) {}
 
     static void SendRequest(const QString& rewardId) { Send(RewardId{rewardId}); }
+
+private:
+    /// Asks for the reward history at once, whichever screen shows the prize, so the piggy bank lists it.
+    void OnReply(Reply& reply) override;
 };
 
 } // namespace kavo

@@ -6,7 +6,6 @@
 #include "engine/core/Saturate.h"
 #include "login/account/LoginServerService.h"
 #include "net/config/LoadGameConfigServerService.h"
-#include "wallet/piggybank/GetRewardHistoryAllServerService.h"
 
 namespace kavo {
 
@@ -79,15 +78,10 @@ std::optional<qint64> MyRankLastSeasonText::Figure(const PvpPlayerInfo& prize) c
 
 void MyRewardLastPvpSeason::OnEnabled() {
     if (LoginServerService::IsLoggedIn()) {
-        ListenWhileEnabled(EventName::Server::OpenPvpBoxRewardLeaderboard, &OnOpenPvpBoxRewardLeaderboard);
         ClaimedSeasonPrizeText::OnEnabled();
     } else {
         text->SetText(textDefault);
     }
-}
-
-void MyRewardLastPvpSeason::OnOpenPvpBoxRewardLeaderboard() {
-    GetRewardHistoryAllServerService::SendRequest();
 }
 
 float MyRewardLastPvpSeason::GetRatePvpSeasonReward(int rank) {

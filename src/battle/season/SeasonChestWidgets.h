@@ -83,8 +83,6 @@ class MyRewardLastPvpSeason : public ClaimedSeasonPrizeText {
     }
 
     static float GetRatePvpSeasonReward(int rank);
-    /// The prize is paid into the reward history, which is asked for again.
-    static void OnOpenPvpBoxRewardLeaderboard();
 
 private:
     void OnEnabled() override;

@@ -35,6 +35,11 @@ void BuyPvpTicketPricePanel::OnCreated() {
     On(ticketsInput, &InputField::valueChanged, &BuyPvpTicketPricePanel::OnValueInputChanged);
 }
 
+void BuyPvpTicketPricePanel::OnEnabled() {
+    OnValueInputChanged(ticketsInput->Text());
+    ListenWhileEnabled(EventName::Inventory::Change, [this] { OnValueInputChanged(ticketsInput->Text()); });
+}
+
 void BuyPvpTicketPricePanel::OnValueInputChanged(const QString& text) {
     const qint64 quantity = ParseQuantity(text);
     if (LoadGameConfigServerService::Response().IsError()) {
@@ -62,6 +67,11 @@ void BuyPvpTicketPricePanel::UpdatePriceView(qint64 originPrice, qint64 discount
 
 void BuyPvpTicketButton::OnCreated() {
     On(ticketsInput, &InputField::valueChanged, &BuyPvpTicketButton::OnInputFieldValueChanged);
+}
+
+void BuyPvpTicketButton::OnEnabled() {
+    OnInputFieldValueChanged(ticketsInput->Text());
+    ListenWhileEnabled(EventName::Inventory::Change, [this] { OnInputFieldValueChanged(ticketsInput->Text()); });
 }
 
 void BuyPvpTicketButton::OnInputFieldValueChanged(const QString& text) {

@@ -37,7 +37,7 @@ signals:
 
 private:
     void OnCreated() override;
-    void OnEnabled() override { OnValueInputChanged(ticketsInput->Text()); }
+    void OnEnabled() override;
     void UpdatePriceDefault() { UpdatePriceView(valueDefault, valueDefault, valueDefault, valueDefault); }
     void UpdatePriceView(qint64 originPrice, qint64 discountPrice, qint64 originCost, qint64 discountCost);
 };
@@ -53,7 +53,7 @@ class BuyPvpTicketButton : public Component {
 
 private:
     void OnCreated() override;
-    void OnEnabled() override { OnInputFieldValueChanged(ticketsInput->Text()); }
+    void OnEnabled() override;
 };
 
 /// Buys the tickets once the player has confirmed.

@@ -1,5 +1,6 @@
 #include "heroes/cost/CoinCosts.h"
 
+#include "core/events/EventName.h"
 #include "core/utils/NumberUtils.h"
 #include "net/services/NetworkService.h"
 
@@ -10,7 +11,10 @@ bool CoinCostUtils::IsEnoughCoinCost(const CoinCost& cost) {
     return balances.GetMoney(MoneyType::Kavo) >= cost.kavo && balances.GetMoney(MoneyType::Pebran) >= cost.pebran;
 }
 
-void CoinCostCalculator::UpdateViewers(const CoinCost& cost) const {
+void CoinCostCalculator::UpdateViewers(const CoinCost& cost) {
+    if (!std::exchange(_lastCost, cost)) {
+        Listen(EventName::Inventory::Change, [this] { UpdateViewers(*_lastCost); });
+    }
     for (ICoinCostUpdateViewer* viewer : _onUpdateView) {
         viewer->UpdateView(cost);
     }

@@ -24,17 +24,20 @@ bool IsEnoughCoinCost(const CoinCost& cost);
 
 } // namespace CoinCostUtils
 
-/// Works out a cost and hands it to its viewers, in the order in which they registered.
+/// Works out a cost and hands it to its viewers, in the order in which they registered. Whenever a balance changes it
+/// hands them the last cost again, so that what the player can pay follows the wallet and not only the choice.
 class CoinCostCalculator : public Component {
     KAVO_COMPONENT
 
     void AddCallbackUpdateView(ICoinCostUpdateViewer* viewer) { _onUpdateView.append(viewer); }
 
 protected:
-    void UpdateViewers(const CoinCost& cost) const;
+    /// The first cost also starts the watch on the balances.
+    void UpdateViewers(const CoinCost& cost);
 
 private:
     QList<ICoinCostUpdateViewer*> _onUpdateView;
+    std::optional<CoinCost> _lastCost;
 };
 
 /// Writes both amounts of the cost.

@@ -94,7 +94,7 @@ void FusionCostCalculator::OnCreated() {
     Listen(EventName::PlayerEvent::FusionHeroes, &FusionCostCalculator::Calculate);
 }
 
-void FusionCostCalculator::Calculate() const {
+void FusionCostCalculator::Calculate() {
     if (GameManager::Instance()) {
         const HeroResponse main = Roster().GetHeroInfo(Pair().value(0));
         UpdateViewers(GameConfig().fusion.GetCostNextStar(main.star));

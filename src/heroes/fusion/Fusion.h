@@ -58,7 +58,7 @@ class FusionCostCalculator : public CoinCostCalculator {
 
 private:
     void OnCreated() override;
-    void Calculate() const;
+    void Calculate();
 };
 
 /// Lets the fusion button be used while both places are filled, fusion is allowed, and the player can pay.

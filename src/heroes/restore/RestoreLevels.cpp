@@ -111,6 +111,11 @@ void InteractableConfirmButton::OnCreated() {
     On(slider, &Slider::valueChanged, &InteractableConfirmButton::Reflect);
 }
 
+void InteractableConfirmButton::OnEnabled() {
+    Reflect();
+    ListenWhileEnabled(EventName::Inventory::Change, &InteractableConfirmButton::Reflect);
+}
+
 void InteractableConfirmButton::Reflect() {
     const qint64 price = restoreLevelsPrice->RestorePrice();
     const bool allowed = PermissionUseFeature::CanUse(FeatureId::RestoreLevel) && price >= 1 &&

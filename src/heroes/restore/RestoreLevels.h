@@ -97,7 +97,7 @@ class InteractableConfirmButton : public MemberOf<HeroVisual> {
 
 private:
     void OnCreated() override;
-    void OnEnabled() override { Reflect(); }
+    void OnEnabled() override;
     void Reflect();
 
     bool _hasHero = false;

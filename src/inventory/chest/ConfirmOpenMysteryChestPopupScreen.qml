@@ -18,6 +18,7 @@ BaseConfirmPopup {
         stringFormat: "{0:N0}"
     }
     OpenMysteryChestButton { button: popup.confirmButton }
+    MysteryChestButtonByMaterialSetter { button: popup.confirmButton }
 
     Spotlight { icon: "chest/mystery"; size: 180 }
     Sentence {

@@ -113,6 +113,9 @@ void MysteryChestRequireToken::Redraw() {
 void ChestButtonSetter::OnEnabled() {
     Redraw();
     ListenWhileEnabled(EventName::Server::GetMysteryChestInfo, &ChestButtonSetter::Redraw);
+    // A price is only as good as the balance that pays it.
+    ListenWhileEnabled(EventName::Inventory::Change, &ChestButtonSetter::Redraw);
+    ListenWhileEnabled(NumberChestOpenRequester::Channel(), &ChestButtonSetter::Redraw);
 }
 
 void ChestButtonSetter::Apply(bool verdict) {
@@ -132,8 +135,9 @@ void MysteryChestButtonByMaterialSetter::Redraw() {
     if (reply.IsError()) {
         return;
     }
-    const qint64 price =
-        qint64{numberChestRequest->numberChest} * MysteryChestRequireToken::GetPrice(TokenType::Pebran);
+    const NumberChestOpenRequester* count =
+        numberChestRequest ? numberChestRequest : NumberChestOpenRequester::Chosen();
+    const qint64 price = qint64{count ? count->numberChest : 0} * MysteryChestRequireToken::GetPrice(TokenType::Pebran);
     Apply(!NetworkService::IsNotLogged() && price != 0 &&
           NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::Pebran) >= price &&
           PermissionUseFeature::CanUse(FeatureId::MysteryChest) && reply.data.numberRemainLandFragment > 0);

@@ -105,10 +105,11 @@ private:
     void OnEnabled() override;
 };
 
-/// Allows opening a number of chests while the player can pay for them, may open chests and land is left.
+/// Allows opening a number of chests while the player can pay for them, may open chests and land is left. Without a
+/// number of its own it stands for the number last chosen, as the buttons that open chests again do.
 class MysteryChestButtonByMaterialSetter : public ChestButtonSetter {
     KAVO_COMPONENT
-    KAVO_REF(NumberChestOpenRequester, numberChestRequest)
+    KAVO_OPTIONAL_REF(NumberChestOpenRequester, numberChestRequest)
 
 private:
     void Redraw() override;

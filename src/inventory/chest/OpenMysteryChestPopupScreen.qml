@@ -202,6 +202,7 @@ BaseScreen {
             tone: "primary"
 
             RenewMysteryChestButton {}
+            MysteryChestButtonByMaterialSetter { button: again }
             Closes { screen: UIId.OpenMysteryChestPopup }
             Opens { screen: UIId.ConfirmOpenMysteryChestPopup }
         }

@@ -1,5 +1,6 @@
 #include "login/account/LoginReply.h"
 
+#include "core/player/PerLogin.h"
 #include "net/routing/CommandNextServerResponseQueue.h"
 #include "net/services/NetworkService.h"
 #include "ui/flow/UIRequest.h"
@@ -64,6 +65,7 @@ void ApplyLoginReply(const MessageResponse<LoginResponse>& reply, LoginMode& mod
         if (!earlier.isEmpty() && earlier != login.id) {
             ForgetEarlierPlayer();
         }
+        PerGame<LoginScope>().Drop();
         mode = EnumFromName<LoginMode>(login.role, Qt::CaseInsensitive).value_or(mode);
         player.inventory.SetMoney(MoneyType::PvpTicket, login.numberPVPTicket);
         player.inventory.SetMoney(MoneyType::VeKo, login.vekToken);

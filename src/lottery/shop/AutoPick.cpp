@@ -43,11 +43,23 @@ void TicketPriceBySliderText::UpdateView(const float& value) {
     }
 }
 
+void BuyTicketInsufficientBalance::OnCreated() {
+    MemberOf::OnCreated();
+    // Also while its object is hidden, since the verdict is what shows it again.
+    Listen(EventName::Inventory::Change, [this] {
+        if (_value) {
+            UpdateView(*_value);
+        }
+    });
+}
+
 void BuyTicketInsufficientBalance::UpdateDefault() {
+    _value.reset();
     Reflect(false);
 }
 
 void BuyTicketInsufficientBalance::UpdateView(const float& value) {
+    _value = value;
     if (LoginServerService::IsNotLoggedIn() || LoadGameConfigServerService::Response().IsError()) {
         UpdateDefault();
         return;

@@ -70,7 +70,10 @@ class BuyTicketInsufficientBalance : public MemberOf<SliderCoreView> {
     void UpdateView(const float& value) override;
 
 private:
+    void OnCreated() override;
     void Reflect(bool on);
+
+    std::optional<float> _value;
 };
 
 /// Picks the first heroes that are not yet tickets, as many as the slider says, and without the limit of picking by

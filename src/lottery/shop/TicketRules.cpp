@@ -65,20 +65,24 @@ void FullSelectTicketButtonInteractableSetter::Reflect() {
 }
 
 void EnoughCostBuyTicketActiveSetter::OnCreated() {
-    Listen(EventName::PlayerEvent::SelectedTickets, [this] {
+    const auto reflect = [this] {
         if (LoginServerService::IsLoggedIn()) {
             SetActive(Object(), LotteryTickets::CanAfford(LotteryTickets::Selected().size()) == isActiveOnEnoughCost);
         }
-    });
+    };
+    Listen(EventName::PlayerEvent::SelectedTickets, reflect);
+    Listen(EventName::Inventory::Change, reflect);
 }
 
 void BuyTicketConfirmationButtonInteroperabilitySetter::OnCreated() {
-    Listen(EventName::PlayerEvent::SelectedTickets, [this] {
+    const auto reflect = [this] {
         if (LoginServerService::IsLoggedIn()) {
             const qsizetype picked = LotteryTickets::Selected().size();
             confirmButton->SetAllowedBy(this, picked > 0 && LotteryTickets::CanAfford(picked) && CanPlay());
         }
-    });
+    };
+    Listen(EventName::PlayerEvent::SelectedTickets, reflect);
+    Listen(EventName::Inventory::Change, reflect);
 }
 
 void LuckyMenTotalTicketsPriceText::OnCreated() {

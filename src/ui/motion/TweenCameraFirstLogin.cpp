@@ -1,9 +1,16 @@
 #include "ui/motion/TweenCameraFirstLogin.h"
 
-#include "core/events/EventName.h"
+#include "core/player/PerLogin.h"
 #include "engine/tween/Tweens.h"
 
 namespace kavo {
+namespace {
+
+struct HallZoomed {
+    bool done = false;
+};
+
+} // namespace
 
 void TweenCameraFirstLogin::OnCreated() {
     // A hall that is closed zooms when it is enabled, after its own camera preset has been applied.
@@ -12,7 +19,6 @@ void TweenCameraFirstLogin::OnCreated() {
             Zoom();
         }
     });
-    Listen(EventName::Server::LoginByMetamask, &TweenCameraFirstLogin::ResetHaveTween);
 }
 
 void TweenCameraFirstLogin::OnDisabled() {
@@ -21,7 +27,7 @@ void TweenCameraFirstLogin::OnDisabled() {
 }
 
 void TweenCameraFirstLogin::Zoom() {
-    if (std::exchange(_haveTween, true)) {
+    if (std::exchange(PerLogin<HallZoomed>().done, true)) {
         return;
     }
     Camera::Main()->SetOrthographicSize(startLenSize);

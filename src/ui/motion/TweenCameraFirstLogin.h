@@ -6,7 +6,8 @@
 
 namespace kavo {
 
-/// Zooms in on the main hall the first time that it opens after a login.
+/// Zooms in on the main hall the first time that it opens after a login. Whether it has is kept with the login, since
+/// a closed hall may be let go and made afresh.
 class TweenCameraFirstLogin : public Component {
     KAVO_COMPONENT
     KAVO_REF(UIObject, mainHallWindow)
@@ -25,10 +26,8 @@ private:
     void OnCreated() override;
     void OnEnabled() override { Zoom(); }
     void OnDisabled() override;
-    void ResetHaveTween() { _haveTween = false; }
     void Zoom();
 
-    bool _haveTween = false;
     Tween _zoom;
 };
 
