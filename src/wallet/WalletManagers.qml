@@ -13,6 +13,11 @@ Item {
         withdrawalCancelled: Toasts.withdrawalFailed
     }
 
+    // Once the server has taken a withdrawal its popup has done its work; left open, it would judge the same amount
+    // against the balance that paid it.
+    BusListener { eventName: "WITH_DRAW_TOKEN"; onHeard: closeWithdraw.send() }
+    UIRequest { id: closeWithdraw; action: UIAction.Close; uiId: UIId.WithdrawPopup; haveAnimation: true }
+
     // Another screen may send the player to one of the bank's logs.
     HistoryLogOpener {
         onLogChosen: {

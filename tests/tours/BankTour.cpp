@@ -115,10 +115,14 @@ TEST_F(BankTour, AWithdrawalIsCheckedRowByRowUntilTheServerHoldsIt) {
     Command("withdraw 200000");
     player.WaitFor("Your withdrawal is complete.");
     EXPECT_EQ(player.Reads("Pebran"), "50,000");
-    EXPECT_EQ(player.Reads("amount status"), "Insufficient balance");
+    EXPECT_EQ(box.Player("alice").pebran, 50000);
+    // Done with, the popup goes, rather than judging the amount again against the balance that paid it.
+    player.Wait(0.5);
+    EXPECT_FALSE(IsOpen(UIId::WithdrawPopup));
+    EXPECT_FALSE(player.Sees("Insufficient balance"));
+    EXPECT_TRUE(IsOpen(UIId::BridgePopup));
 
     Command("hold-withdrawals");
-    player.Tap("Cancel");
     player.Tap("Withdraw");
     player.WaitFor("on hold");
     player.Type("amount", "120000");

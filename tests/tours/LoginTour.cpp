@@ -124,6 +124,25 @@ TEST_F(LoginTour, ALostLinkLeadsBackToTheLoginAndTheNextPlayerFindsNothingOfTheF
     player.WaitFor("signed in on another device");
 }
 
+TEST_F(LoginTour, TheHallZoomsOncePerLoginEvenWhenItIsLetGoAndMadeAfresh) {
+    SignIn("alice");
+    player.Tap("Fusion");
+    player.Wait(0.5);
+    // What a frame does to a screen that has stayed closed behind four others.
+    UIRequest{.action = UIAction::Destroy, .id = UIId::MainHallWindow}.SendRequest();
+    player.Tap("back");
+    ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::MainHallWindow); }, 1));
+    EXPECT_LT(Camera::Main()->OrthographicSize(), 5.1) << "a hall made afresh within the login does not zoom again";
+
+    Command("drop");
+    player.WaitFor("cannot reach its server");
+    player.Tap("Reconnect");
+    player.Tap("Play");
+    SendLoginForm("bob");
+    ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::MainHallWindow); }, 10));
+    EXPECT_GT(Camera::Main()->OrthographicSize(), 5.9) << "the next login zooms again";
+}
+
 TEST_F(LoginTour, AGamesResultThatArrivesAtTheTitleScreenOpensNothingOverIt) {
     SignIn("alice");
     Command("drop");

@@ -137,8 +137,11 @@ TEST_F(PvpSeasonTour, LastSeasonsPrizeIsClaimedOnce) {
     player.Tap("Arena");
     player.WaitFor("Claim!");
     player.Photograph("PvpOverviewPopup-prize");
+    const qsizetype historiesAsked = box.Received("GET_REWARD_HISTORY_ALL").size();
     player.Tap("season chest");
     player.WaitFor("Season 6");
+    // The prize is paid into the piggy bank, whose list is asked for afresh with the popup's first opening too.
+    EXPECT_EQ(box.Received("GET_REWARD_HISTORY_ALL").size(), historiesAsked + 1);
     // Eight percent of five percent of the pool's 15,800 tickets at 500 Pebran each.
     EXPECT_EQ(player.Reads("claimed prize"), "Your rank 3 Your prize 31,600");
     player.Photograph("PvpRewardSeasonPopup");

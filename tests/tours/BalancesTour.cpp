@@ -1,0 +1,119 @@
+#include "core/player/EnergyInfo.h"
+#include "heroes/roster/GetHeroListServerService.h"
+#include "inventory/chest/MysteryChestWidgets.h"
+#include "net/config/LoadGameConfigServerService.h"
+#include "net/services/NetworkService.h"
+#include "support/TourTest.h"
+
+namespace kavo {
+
+namespace {
+
+/// A screen that lets the player do something only while a balance covers its price.
+struct Gate {
+    const char* name;
+    /// Taps from the hall to the gate, with what it needs chosen.
+    std::function<void(Player&)> open;
+    /// The control that the balance allows.
+    QString control;
+    /// The Pebran price that the gate judges, as the client reckons it once the screen is open.
+    std::function<qint64()> price;
+    /// The note that shows while the balance falls short, if the screen has one.
+    QString note;
+};
+
+void PrintTo(const Gate& gate, std::ostream* out) {
+    *out << gate.name;
+}
+
+qint64 FusionPrice() {
+    const HeroIds pair = Bus::DataOr<HeroIds>("FusionHeroes");
+    return GameConfig().fusion.GetCostNextStar(Roster().GetHeroInfo(pair.value(0)).star).pebran;
+}
+
+qint64 BreedingPrice() {
+    qint64 total = 0;
+    for (const qint64 id : Bus::DataOr<HeroIds>("BreedingHeroes")) {
+        total +=
+            GameConfig().breeding.GetBreedingCost(HeroResponseUtils::GetBreedingTime(Roster().GetHeroInfo(id))).pebran;
+    }
+    return total;
+}
+
+const int TicketsWanted = 3;
+
+// A screen that gates on a balance joins by a line.
+const std::vector<Gate> Gates = {
+    {"Fusion",
+     [](Player& player) {
+         player.Tap("Fusion");
+         player.Wait(0.5);
+         player.Tap("Cell 0");
+         player.Wait(0.3);
+         player.Tap("Cell 0");
+     },
+     "fuse", FusionPrice, "Not enough tokens"},
+    {"Breeding",
+     [](Player& player) {
+         player.Tap("Breeding");
+         player.Wait(0.5);
+         player.Tap("Cell 0");
+         player.Wait(0.3);
+         player.Tap("Cell 0");
+     },
+     "breed", BreedingPrice, "Not enough tokens"},
+    {"MysteryChest",
+     [](Player& player) {
+         player.Tap("Mystery Chest");
+         player.WaitFor("Rewards and odds");
+     },
+     "1 chest", [] { return qint64{MysteryChestRequireToken::GetPrice(TokenType::Pebran)}; }, ""},
+    {"MysteryChestConfirmation",
+     [](Player& player) {
+         player.Tap("Mystery Chest");
+         player.WaitFor("Rewards and odds");
+         player.Tap("1 chest");
+         player.WaitFor("Open chests?");
+     },
+     "open now", [] { return qint64{MysteryChestRequireToken::GetPrice(TokenType::Pebran)}; }, ""},
+    {"PvpTickets",
+     [](Player& player) {
+         player.Tap("Arena");
+         player.Tap("tickets");
+         player.Type("ticket quantity", QString::number(TicketsWanted));
+     },
+     "buy tickets", [] { return qint64{TicketsWanted} * GameConfig().pvp.ticket_price; },
+     "You do not have enough Pebran."},
+    {"EnergyUpgrade", [](Player& player) { player.Tap("open energy"); }, "pay in Pebran",
+     [] { return GameConfig().energy.capacity.value(NetworkService::PlayerInfo().energyInfo->Level()).upgrade_cost; },
+     ""},
+};
+
+class BalancesTour : public TourTest, public testing::WithParamInterface<Gate> {};
+
+TEST_P(BalancesTour, EveryGateAndNoteFollowsTheBalanceAcrossThePrice) {
+    const Gate& gate = GetParam();
+    SignIn();
+    gate.open(player);
+    player.Wait(0.5);
+    const qint64 price = gate.price();
+    ASSERT_GT(price, 0) << gate.name;
+
+    // Down, up and down again across the price, each by the server's own notice while the screen stays open.
+    for (const qint64 balance : {price, price - 1, price, qint64{0}, price + 1}) {
+        Command(QString("pebran %1").arg(balance));
+        ASSERT_EQ(NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::Pebran), balance);
+        const bool covered = balance >= price;
+        EXPECT_EQ(player.CanTap(gate.control), covered) << gate.name << " with " << balance << " against " << price;
+        if (!gate.note.isEmpty()) {
+            EXPECT_EQ(player.Sees(gate.note), !covered) << gate.name << " with " << balance << " against " << price;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, BalancesTour, testing::ValuesIn(Gates),
+                         [](const testing::TestParamInfo<Gate>& info) { return info.param.name; });
+
+} // namespace
+
+} // namespace kavo
