@@ -15,38 +15,32 @@ struct LastPlayer {
     QString id;
 };
 
-/// Whether a bus slot holds one of the player's own things, as opposed to a setting of the device or of a screen.
-bool IsPlayersSlot(const QString& name) {
+/// Whether a bus slot is about the device, the link or the scene rather than about a player. Every other slot is
+/// emptied when another player logs in, so that a slot added later belongs to the player unless it is named here.
+bool OutlivesPlayer(const QString& name) {
     using namespace EventName;
-    static const QStringList names = {
-        PlayerEvent::SelectHero,
-        PlayerEvent::BattleHeroes,
-        PlayerEvent::BreedingHeroes,
-        PlayerEvent::LastBreedingHeroes,
-        PlayerEvent::FusionHeroes,
-        PlayerEvent::LastFusionHero,
-        PlayerEvent::RestoreLevelsHero,
-        PlayerEvent::LoseTurnBattle,
-        PlayerEvent::SelectTicket,
-        PlayerEvent::SelectedTickets,
-        PlayerEvent::ViewRewardDateDetail,
-        Client::Battle::BattleData,
-        Client::Battle::PvpRoom,
-        Select::BattleCard,
-        Select::Tree,
-        Select::PlantHero,
-        Select::CurrentCareTreeId,
-        Select::ApprovedBUSD,
-        Select::ApprovedSOLIX,
-        Server::SelectedPlantHero,
+    static const QSet<QString> names = {
+        CameraEvent::MAIN_CAMERA,
+        "ConfigCamera",
+        Model::HeroModelPool,
+        Model::HidingAllModels,
+        WidgetEvent::CHANGE_THEME,
+        Client::Login::TermAgreed,
+        Client::Lottery::AllowLottery,
+        Select::NftTreeFeatureStatus,
+        Server::Info,
+        Server::ConnectStatus,
+        Server::Disconnect,
+        Server::LoadGameConfig,
+        Server::GetLatestClientRelease,
     };
-    static const QRegularExpression pickedRecord(
-        R"(^Select.*\.(AvatarData|ItemInventory|FragmentItemInfo|BoxItemInfo|MaterialInfo|NationSelection)$)");
-    return names.contains(name) || pickedRecord.match(name).hasMatch();
+    // The device's sound settings, the login form's own choice and the hall's decorations.
+    static const QRegularExpression deviceRecord(R"(^Select.*\.(SoundSettingData|AccountRoleViewMode|DecoObjectId)$)");
+    return names.contains(name) || deviceRecord.match(name).hasMatch();
 }
 
 void ForgetEarlierPlayer() {
-    Bus::ClearData(IsPlayersSlot);
+    Bus::ClearData([](const QString& name) { return !OutlivesPlayer(name); });
     CommandNextServerResponseQueue::Clear();
     Bus::Emit(EventName::Client::PlayerChanged);
     for (const MoneyType onChain : {MoneyType::Kavo, MoneyType::Solix, MoneyType::BUsd}) {

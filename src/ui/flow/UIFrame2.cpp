@@ -6,6 +6,10 @@
 
 namespace kavo {
 
+void UIFrame2::OnCreated() {
+    Listen(EventName::Client::PlayerChanged, &UIFrame2::LetGoOfClosed);
+}
+
 void UIFrame2::Request(const UIRequest& request) {
     switch (request.action) {
     case UIAction::Unset:
@@ -148,6 +152,17 @@ void UIFrame2::LetGoOfUnused() {
                                  [&](const Component* component) { return waiting->contains(component); })) {
             _createdUis.removeOne(screen);
             _byUse.removeAt(i);
+            Scene::Destroy(screen->Object());
+        }
+    }
+}
+
+void UIFrame2::LetGoOfClosed() {
+    // A copy: destroying a screen disables the components below it, which may ask for screens of their own.
+    for (UIObject* screen : QList(_createdUis)) {
+        if (!UIListExtension::IsActive(screen)) {
+            _createdUis.removeOne(screen);
+            _byUse.removeOne(screen);
             Scene::Destroy(screen->Object());
         }
     }

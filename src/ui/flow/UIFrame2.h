@@ -30,6 +30,8 @@ class UIFrameSetting : public SceneData {
 /// keeps those opened last. Soon after it makes another, it lets go of older ones, unless their setting keeps them or a
 /// call on the clock is still due to them; such a screen is made afresh at its next opening, and catches up as a screen
 /// opened late does.
+/// When another player logs in it lets go of every closed screen, kept or not, so that no list, counter or choice that
+/// a screen held for the earlier player can be shown to the next.
 class UIFrame2 : public Component {
     KAVO_COMPONENT
     KAVO_REF(UIFrameSetting, setting)
@@ -40,6 +42,7 @@ public:
     void Request(const UIRequest& request);
 
 private:
+    void OnCreated() override;
     UIObject* Create(UIId id);
     UIObject* GetOrCreate(UIId id);
     void Close(UIId id, bool haveAnimation);
@@ -49,6 +52,7 @@ private:
     void Used(UIObject* screen);
     void LetGoOfUnusedSoon();
     void LetGoOfUnused();
+    void LetGoOfClosed();
 
     QList<UIObject*> _createdUis;
     /// The screens that were opened and may be let go of, the least recently opened first.
