@@ -1,6 +1,7 @@
 #include "core/player/EnergyInfo.h"
 #include "heroes/roster/GetHeroListServerService.h"
 #include "inventory/chest/MysteryChestWidgets.h"
+#include "inventory/items/ItemEnums.h"
 #include "net/config/LoadGameConfigServerService.h"
 #include "net/services/NetworkService.h"
 #include "support/TourTest.h"
@@ -84,6 +85,32 @@ const std::vector<Gate> Gates = {
      },
      "buy tickets", [] { return qint64{TicketsWanted} * GameConfig().pvp.ticket_price; },
      "You do not have enough Pebran."},
+    {"FragmentAssembly",
+     [](Player& player) {
+         player.Tap("bag");
+         player.Wait(0.5);
+     },
+     "assemble", [] { return GameConfig().inventory.GetPriceToAssemble(int(FragmentType::ExpCard)).pebran; }, ""},
+    {"PackUnpacking",
+     [](Player& player) {
+         player.Tap("bag");
+         player.Wait(0.5);
+         player.Tap("Boxes");
+         player.Tap("Land Fragment Pack");
+     },
+     "unpack", [] { return GameConfig().inventory.GetPriceToUnpack(int(FragmentType::Land)).pebran; }, ""},
+    {"LotteryConfirmation",
+     [](Player& player) {
+         player.Tap("Lottery");
+         player.WaitFor("Last draw's winners");
+         player.Tap("close");
+         player.WaitFor("Your heroes");
+         for (const qint64 id : Roster().Ids().mid(0, 2)) {
+             player.Tap("hero #" + QString::number(id));
+         }
+         player.Tap("buy");
+     },
+     "Buy", [] { return GameConfig().lottery.GetTotalPriceTickets(2); }, ""},
     {"EnergyUpgrade", [](Player& player) { player.Tap("open energy"); }, "pay in Pebran",
      [] { return GameConfig().energy.capacity.value(NetworkService::PlayerInfo().energyInfo->Level()).upgrade_cost; },
      ""},

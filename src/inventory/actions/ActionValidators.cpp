@@ -39,10 +39,12 @@ int PacksOf(qreal sliderValue) {
 } // namespace InventoryRules
 
 void FragmentAssembleButtonInteractSetter::UpdateView(const FragmentItemInfo& fragment) {
+    Remember(fragment);
     Allow(InventoryRules::HeldPrices() && !IsIgnoreType(fragment.type) && InventoryRules::IsValidAssemble(fragment));
 }
 
 void FragmentItemInsufficientBalanceActiveSetter::UpdateView(const FragmentItemInfo& fragment) {
+    Remember(fragment);
     Show(InventoryRules::Prices() && IsValidBalanceAssemble(fragment));
 }
 
@@ -87,10 +89,12 @@ void PackButtonActiveSetter::UpdateView(const FragmentItemInfo& fragment) {
 void FragmentPackButtonInteractSetter::OnCreated() {
     MemberOf::OnCreated();
     On(slider, &Slider::valueChanged, &FragmentPackButtonInteractSetter::SliderValueChanged);
+    Listen(EventName::Inventory::Change, &FragmentPackButtonInteractSetter::Check);
 }
 
 void FragmentPackButtonInteractSetter::UpdateView(const FragmentItemInfo& fragment) {
     if (IsIgnoreType(fragment.type)) {
+        _lastFragment.reset();
         button->SetAllowedBy(this, false);
         return;
     }
@@ -110,6 +114,7 @@ void InsufficientBalanceFragmentsActiveSetter::UpdateView(const FragmentItemInfo
 void InsufficientBalancePackActiveSetter::OnCreated() {
     MemberOf::OnCreated();
     On(slider, &Slider::valueChanged, &InsufficientBalancePackActiveSetter::SliderValueChanged);
+    Listen(EventName::Inventory::Change, &InsufficientBalancePackActiveSetter::Check);
 }
 
 void InsufficientBalancePackActiveSetter::UpdateView(const FragmentItemInfo& fragment) {
@@ -130,6 +135,7 @@ void InsufficientBalancePackActiveSetter::Check() {
 }
 
 void ButtonInteractableByInsufficientBalanceSetter::UpdateView(const BoxItemInfo& box) {
+    Remember(box);
     Allow(InventoryRules::Prices() && IsValidBalance(box));
 }
 

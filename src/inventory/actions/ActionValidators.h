@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventName.h"
 #include "engine/widgets/Controls.h"
 #include "inventory/items/BoxItemViews.h"
 #include "inventory/items/FragmentItemViews.h"
@@ -36,6 +37,31 @@ protected:
     void Allow(bool allowed) { button->SetAllowedBy(this, allowed); }
 };
 
+/// A member whose verdict hangs on the player's balances: it shows its last record again whenever a balance changes,
+/// also while its own object is hidden, since the verdict is what may show it.
+template <class Core, class Base>
+class BalanceMemberOf : public MemberOf<Core, Base> {
+public:
+    void UpdateDefault() override {
+        _last.reset();
+        MemberOf<Core, Base>::UpdateDefault();
+    }
+
+protected:
+    void OnCreated() override {
+        MemberOf<Core, Base>::OnCreated();
+        this->Listen(EventName::Inventory::Change, [this] {
+            if (_last) {
+                this->UpdateView(*_last);
+            }
+        });
+    }
+    void Remember(const typename Core::Record& record) { _last = record; }
+
+private:
+    std::optional<typename Core::Record> _last;
+};
+
 /// A member that leaves out some kinds of fragments.
 #define KAVO_IGNORE_TYPES                                                                                              \
     KAVO_FIELD(QList<int>, ignoreTypeList)                                                                             \
@@ -47,7 +73,7 @@ public:                                                                         
 private:
 
 /// Lets the player assemble while there are enough fragments, Pebran and Kavo.
-class FragmentAssembleButtonInteractSetter : public MemberOf<FragmentItemCoreView, ButtonMember> {
+class FragmentAssembleButtonInteractSetter : public BalanceMemberOf<FragmentItemCoreView, ButtonMember> {
     KAVO_COMPONENT
     KAVO_IGNORE_TYPES
 
@@ -56,7 +82,7 @@ public:
 };
 
 /// Warns that assembling is out of reach.
-class FragmentItemInsufficientBalanceActiveSetter : public MemberOf<FragmentItemCoreView, ActiveMember> {
+class FragmentItemInsufficientBalanceActiveSetter : public BalanceMemberOf<FragmentItemCoreView, ActiveMember> {
     KAVO_COMPONENT
 
     void UpdateView(const FragmentItemInfo& fragment) override;
@@ -177,7 +203,7 @@ class FragmentPackageSliderReset : public MemberOf<FragmentItemCoreView> {
 };
 
 /// Lets the player open a box, or unpack a pack, while both tokens reach its price.
-class ButtonInteractableByInsufficientBalanceSetter : public MemberOf<BoxItemCoreView, ButtonMember> {
+class ButtonInteractableByInsufficientBalanceSetter : public BalanceMemberOf<BoxItemCoreView, ButtonMember> {
     KAVO_COMPONENT
     KAVO_FIELD(BoxItemType, boxItemType, BoxItemType::Box)
 

@@ -12,6 +12,7 @@ BaseConfirmPopup {
         request: UIRequest { action: UIAction.Close; uiId: UIId.ConfirmBuyLotteryTicketPopup; haveAnimation: true }
     }
     ConfirmBuyTicketButton { button: popup.confirmButton }
+    BuyTicketConfirmationButtonInteroperabilitySetter { confirmButton: popup.confirmButton }
 
     Spotlight { icon: "icon/lottery-ticket" }
     Sentence { id: question; objectName: "question" }

@@ -83,6 +83,7 @@ void BuyTicketConfirmationButtonInteroperabilitySetter::OnCreated() {
     };
     Listen(EventName::PlayerEvent::SelectedTickets, reflect);
     Listen(EventName::Inventory::Change, reflect);
+    reflect();
 }
 
 void LuckyMenTotalTicketsPriceText::OnCreated() {

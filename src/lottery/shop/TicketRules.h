@@ -50,7 +50,7 @@ private:
     void OnCreated() override;
 };
 
-/// Enables the button that asks to buy: something is picked, it is paid for, and the account may play.
+/// Enables a button that buys the picks: something is picked, it is paid for, and the account may play.
 class BuyTicketConfirmationButtonInteroperabilitySetter : public Component {
     KAVO_COMPONENT
     KAVO_REF(Button, confirmButton)
