@@ -1,4 +1,5 @@
 #include "core/player/EnergyInfo.h"
+#include "heroes/restore/RestoreLevels.h"
 #include "heroes/roster/GetHeroListServerService.h"
 #include "inventory/chest/MysteryChestWidgets.h"
 #include "inventory/items/ItemEnums.h"
@@ -111,6 +112,17 @@ const std::vector<Gate> Gates = {
          player.Tap("buy");
      },
      "Buy", [] { return GameConfig().lottery.GetTotalPriceTickets(2); }, ""},
+    {"LevelRestore",
+     [](Player& player) {
+         player.Tap("Heroes");
+         player.Wait(0.5);
+         player.Tap("Restore");
+         player.Wait(0.5);
+         player.Tap("Cell 0");
+         player.Wait(0.3);
+         player.Tap("fewer levels");
+     },
+     "restore levels", [] { return Scene::Root()->findChild<RestoreLevelsPrice*>()->RestorePrice(); }, ""},
     {"EnergyUpgrade", [](Player& player) { player.Tap("open energy"); }, "pay in Pebran",
      [] { return GameConfig().energy.capacity.value(NetworkService::PlayerInfo().energyInfo->Level()).upgrade_cost; },
      ""},

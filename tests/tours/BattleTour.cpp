@@ -6,6 +6,7 @@
 #include "battle/stage/StageWidgets.h"
 #include "engine/audio/SoundPlayer.h"
 #include "heroes/model/OptimizeHeroModel.h"
+#include "login/account/LoginServerService.h"
 #include "net/services/NetworkService.h"
 #include "support/TourTest.h"
 
@@ -139,6 +140,7 @@ TEST_F(BattleTour, APlayerIsFoughtWithEmotionsBothWaysUntilTheyLeave) {
     bob.chooseCard = [](const QList<int>& hand) { return hand.first(); };
     SignIn();
     const int tickets = Balance(MoneyType::PvpTicket);
+    const int wins = LoginServerService::LoginResponse()->numberPVPContestWinGame;
     OpenArena();
     bob.Send("PLAY_PVP", {{"numberTicket", 0}});
     player.Tap("fight player");
@@ -186,6 +188,8 @@ TEST_F(BattleTour, APlayerIsFoughtWithEmotionsBothWaysUntilTheyLeave) {
     player.Photograph("PvpBattleResultPopup-pvp");
     EXPECT_GT(Find<Picture>("flag").y(), 0) << "under the PvP title the flag hangs lower";
     EXPECT_EQ(EndGameServerService::GetClientData().GetResultBattle(), ResultBattle::Victory);
+    EXPECT_EQ(LoginServerService::LoginResponse()->numberPVPContestWinGame, wins + 1)
+        << "one victory, although both season screens were made";
     EXPECT_EQ(Balance(MoneyType::PvpTicket), box.Player("alice").tickets);
     EXPECT_EQ(Balance(MoneyType::PvpTicket),
               tickets + EndGameServerService::Data().GetSelfInfo().rewardNumberPVPTicket);
