@@ -78,6 +78,18 @@ const std::vector<Gate> Gates = {
          player.WaitFor("Open chests?");
      },
      "open now", [] { return qint64{MysteryChestRequireToken::GetPrice(TokenType::Pebran)}; }, ""},
+    {"MysteryChestAgain",
+     [](Player& player) {
+         player.Tap("Mystery Chest");
+         player.WaitFor("Rewards and odds");
+         player.Tap("1 chest");
+         player.Tap("open now");
+         player.WaitFor("Tap the chest to open it!");
+         player.Tap("chest");
+         player.WaitFor("You found");
+         player.Wait(1);
+     },
+     "open more", [] { return qint64{MysteryChestRequireToken::GetPrice(TokenType::Pebran)}; }, ""},
     {"PvpTickets",
      [](Player& player) {
          player.Tap("Arena");
