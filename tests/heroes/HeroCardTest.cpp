@@ -44,13 +44,16 @@ TEST_F(HeroCardTest, ShowsAnOwnHeroAStrangerOrNobody) {
     EXPECT_EQ(Shown(0), " ?");
 }
 
-TEST_F(HeroCardTest, PvpLevelsEveryHeroButThoseWhoCouldSupport) {
+TEST_F(HeroCardTest, PvpLevelsEveryHeroOnEveryScreen) {
     Bus::Emit("BattleMode", BattleMode::PvP);
-    EXPECT_EQ(Shown(Support), "Lv 8 9");
-    Bus::Emit("HeroSelectSlotInteractableMode", SelectHeroMode::HeroTeam);
-    EXPECT_EQ(Shown(Support), "Lv 12 9");
-    EXPECT_EQ(Shown(MainHero), "Lv 8 9");
+    for (const SelectHeroMode mode : {SelectHeroMode::Normal, SelectHeroMode::HeroTeam, SelectHeroMode::Fusion}) {
+        Bus::Emit("HeroSelectSlotInteractableMode", mode);
+        EXPECT_EQ(Shown(Support), "Lv 8 9") << qPrintable(EnumName(mode));
+        EXPECT_EQ(Shown(MainHero), "Lv 8 9") << qPrintable(EnumName(mode));
+    }
     EXPECT_EQ(Roster().GetHeroInfo(MainHero).level, 12);
+    Bus::Emit("BattleMode", BattleMode::PvE);
+    EXPECT_EQ(Shown(Support), "Lv 12 9");
 }
 
 } // namespace

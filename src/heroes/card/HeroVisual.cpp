@@ -23,17 +23,9 @@ void HeroVisual::UpdateView(qint64 heroId) {
 }
 
 HeroResponse HeroVisual::GetHeroResponseInfoByMode(const HeroResponse& hero) {
-    if (GetGameMode() != GameMode::PVP) {
-        return hero;
-    }
-    // A support's buff goes by its real stars, so whoever could become one keeps them.
-    const bool maySupport = CurrentSelectHeroMode() == SelectHeroMode::HeroTeam && !Roster().Team().isEmpty() &&
-                            hero.selectedIndex != TeamSlots::mainHeroSelectedIndex;
-    if (!maySupport) {
-        return GetHeroListServerService::GetHeroPvpInfo(hero);
-    }
-    const qint64 id = HeroResponseUtils::GetID(hero);
-    return Roster().ContainHero(id) ? Roster().GetHeroInfo(id) : hero;
+    // The server fights every hero of a PvP team, supports included, at its PvP level and star, so every card shows
+    // those: a support shown at its real values would promise a level and a buff that the battle does not give.
+    return GetGameMode() == GameMode::PVP ? GetHeroListServerService::GetHeroPvpInfo(hero) : hero;
 }
 
 SelectHeroMode CurrentSelectHeroMode() {

@@ -7,10 +7,12 @@
 namespace kavo::MutualCalculator {
 namespace {
 
+/// In PvP the server reckons a support at its PvP star, which is what the battle's buff then shows.
 float Buff(HeroElement mainElement, const HeroResponse& support) {
     const auto& rules = GameConfig().supportHero;
     const auto supportElement = static_cast<int>(HeroResponseUtils::GetElement(support));
-    return rules.GetMutualBuff(support.star, support.rarity) *
+    const int star = GetGameMode() == GameMode::PVP ? GetHeroListServerService::PvpStar : support.star;
+    return rules.GetMutualBuff(star, support.rarity) *
            rules.GetSubHeroMutualFactor(static_cast<int>(mainElement), supportElement);
 }
 
