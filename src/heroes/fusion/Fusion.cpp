@@ -109,11 +109,9 @@ void FusionButtonInteractiveSetter::OnCreated() {
                CoinCostUtils::IsEnoughCoinCost(_coinCost);
     });
     costCalculator->AddCallbackUpdateView(this);
-    // Heard before the calculator, so that each change clears the cost before the new one comes.
-    Listen(EventName::PlayerEvent::FusionHeroes, [this] {
-        _coinCost = {};
-        buttonReflector->ReflectInteract();
-    });
+    // The calculator hands the cost of every selection, so the one kept is never cleared here: heard after the
+    // calculator, a clearing would wipe the new cost, and the button would let a player fuse what they cannot pay.
+    Listen(EventName::PlayerEvent::FusionHeroes, [this] { buttonReflector->ReflectInteract(); });
     buttonReflector->ReflectInteract();
 }
 

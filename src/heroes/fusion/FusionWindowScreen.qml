@@ -87,7 +87,6 @@ BaseWindow {
                 SaveLastFusionHeroButton { button: fuse }
                 Opens { screen: UIId.ConfirmFusionPopup }
             }
-            // After the button's setter, which clears the cost before the calculator hands the new one.
             FusionCostCalculator { id: cost }
         }
     }
