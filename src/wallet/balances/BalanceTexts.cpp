@@ -16,6 +16,12 @@ void CoinBalanceText::OnCreated() {
 void CoinBalanceText::OnEnabled() {
     // Starting afresh also abandons a read that was made for the earlier player.
     ListenWhileEnabled(EventName::Server::LoginByMetamask, &CoinBalanceText::StartUpdating);
+    // The server's word that the player's tokens paid for something: the chain holds less from then on, and a text
+    // that waited for its next reading would show the old balance beside a screen that has read the new one.
+    for (const QString& paid : {EventName::Server::BreedingHero, EventName::Server::BreedingSuccess,
+                                EventName::Server::FusionHero, EventName::Server::FusionSuccess}) {
+        ListenWhileEnabled(paid, &CoinBalanceText::StartUpdating);
+    }
     StartUpdating();
 }
 
