@@ -37,6 +37,28 @@ TEST_F(TreesTour, TheFarmShowsEachTree) {
     player.Photograph("TreeNftInfoPopup");
 }
 
+TEST_F(TreesTour, TheFarmReopensOnTheStatsWithTheirTabLit) {
+    SignIn();
+    const auto lit = [this](const QString& tab) { return Find(tab).property("open").toBool(); };
+    player.Tap("Tree Farm");
+    player.WaitFor("Tree #101");
+    EXPECT_TRUE(lit("Stats"));
+    player.Tap("Care");
+    player.WaitFor("Water & fertilise");
+    EXPECT_TRUE(lit("Care"));
+    EXPECT_FALSE(lit("Stats"));
+    EXPECT_FALSE(player.Sees("Silver fruits"));
+
+    player.Tap("back");
+    player.Wait(0.5);
+    player.Tap("Tree Farm");
+    player.WaitFor("Tree #101");
+    EXPECT_TRUE(lit("Stats"));
+    EXPECT_FALSE(lit("Care"));
+    EXPECT_TRUE(player.Sees("Silver fruits"));
+    EXPECT_FALSE(player.Sees("Water & fertilise"));
+}
+
 TEST_F(TreesTour, CareIsPaidInEitherCurrencyAndACancelledOneCostsNothing) {
     sandbox::Account& alice = box.Player("alice");
     SignIn();

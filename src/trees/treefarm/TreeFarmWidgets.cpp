@@ -125,7 +125,6 @@ void TreePanelTab::OnCreated() {
 
 void TreePanelTab::OnEnabled() {
     ListenWhileEnabled(_otherOpened, [this] { buttonImage->SetSprite(hide); });
-    ListenWhileEnabled(EventName::Select::AllTreesOpened, &TreePanelTab::OnOpen);
 }
 
 void TreePanelTab::Open(QQuickItem* mine, QQuickItem* other) {
@@ -137,9 +136,12 @@ void TreePanelTab::Open(QQuickItem* mine, QQuickItem* other) {
     SetActive(other, false);
 }
 
+// The farm opens on the stats, whichever tab was open when it closed, so that the tabs and the pages agree. After a
+// purchase it shows the stats too: had both tabs heard that, the page would depend on which of them heard it last.
 void TreeStatsPanel::OnEnabled() {
     TreePanelTab::OnEnabled();
-    buttonImage->SetSprite(show);
+    ListenWhileEnabled(EventName::Select::AllTreesOpened, &TreeStatsPanel::OnOpen);
+    OnOpen();
 }
 
 void TreeFeaturePanel::OnCreated() {
