@@ -1,3 +1,4 @@
+#include "battle/BattleMode.h"
 #include "engine/platform/Preferences.h"
 #include "heroes/avatar/AvatarData.h"
 #include "heroes/roster/GetHeroListServerService.h"
@@ -56,9 +57,20 @@ TEST_F(HeroesTour, AHeroIsLookedAtInBothModes) {
     const HeroResponse strongest = Roster().HeroResponses().first();
     ASSERT_GT(strongest.level, GetHeroListServerService::PvpLevel);
     EXPECT_EQ(player.Reads("hero level"), QString("Level %1").arg(GetHeroListServerService::PvpLevel));
+    const auto isPvp = [this] { return Find("battle mode").property("isOn").toBool(); };
+    EXPECT_TRUE(isPvp());
+
+    // A refused switch leaves the switch, and the levels under it, at the roster's mode.
+    box.RefuseNext("GET_LIST_HERO", "Try again later");
+    player.Tap("battle mode");
+    player.Wait(0.5);
+    EXPECT_EQ(box.Received("GET_LIST_HERO").last().data["gameMode"].toString(), "PVE");
+    EXPECT_TRUE(isPvp());
+    EXPECT_EQ(player.Reads("hero level"), QString("Level %1").arg(GetHeroListServerService::PvpLevel));
 
     player.Tap("battle mode");
     player.Wait(0.5);
+    EXPECT_FALSE(isPvp());
     EXPECT_EQ(box.Received("GET_LIST_HERO").last().data["gameMode"].toString(), "PVE");
     EXPECT_EQ(player.Reads("hero level"), QString("Level %1").arg(Roster().HeroResponses().first().level));
     player.Photograph("HeroInfoWindow-pve");
@@ -113,6 +125,71 @@ TEST_F(HeroesTour, ATeamIsBuiltChangedAndClearedWithExactlyTheRightRequests) {
     ASSERT_EQ(TeamsSent().size(), 5);
     EXPECT_TRUE(TeamsSent().last().isEmpty());
     EXPECT_TRUE(alice.pveTeam.isEmpty());
+}
+
+TEST_F(HeroesTour, TheTeamWindowShowsTheRostersModeAndEditsNothingUntilAnotherModesRosterComes) {
+    OpenHeroes();
+    ASSERT_EQ(Bus::DataOr("BattleMode", BattleMode::None), BattleMode::PvP);
+    const qsizetype asked = box.Received("GET_LIST_HERO").size();
+    const auto lit = [this](const QString& tab) { return Find(tab + " tab").property("selected").toBool(); };
+    player.Tap("Team");
+    player.Wait(0.5);
+    EXPECT_TRUE(lit("pvp"));
+    EXPECT_FALSE(lit("pve"));
+    EXPECT_EQ(Bus::DataOr("BattleMode", BattleMode::None), BattleMode::PvP);
+    EXPECT_EQ(box.Received("GET_LIST_HERO").size(), asked) << "the roster held is the PvP one";
+
+    // A refused switch leaves the mode, its button and its heroes as they were.
+    const HeroIds pvpTeam = Roster().serverTeam.value_or(HeroIds());
+    box.RefuseNext("GET_LIST_HERO", "Try again later");
+    player.Tap("PvE");
+    player.Wait(0.5);
+    EXPECT_EQ(box.Received("GET_LIST_HERO").last().data["gameMode"].toString(), "PVE");
+    EXPECT_FALSE(IsWaitPanelUp());
+    EXPECT_TRUE(lit("pvp"));
+    EXPECT_FALSE(lit("pve"));
+    EXPECT_EQ(Bus::DataOr("BattleMode", BattleMode::None), BattleMode::PvP);
+    EXPECT_EQ(Roster().serverTeam, pvpTeam);
+
+    // Until the other mode's roster comes, nothing can be edited, and the mode is still the roster's.
+    box.AnswerNext("GET_LIST_HERO", {});
+    player.Tap("PvE");
+    player.Wait(0.5);
+    EXPECT_TRUE(IsWaitPanelUp());
+    EXPECT_FALSE(player.CanTap("Clear team"));
+    EXPECT_EQ(Bus::DataOr("BattleMode", BattleMode::None), BattleMode::PvP);
+    EXPECT_TRUE(TeamsSent().isEmpty());
+    EXPECT_EQ(box.Player("alice").pvpTeam, pvpTeam);
+}
+
+// The server fights a PvP team at PvP levels and stars, supports too: the Heroes and Team screens say the same.
+TEST_F(HeroesTour, InPvpTheTeamShowsTheLevelsAndBuffThatTheBattleFightsWith) {
+    sandbox::Account& alice = box.Player("alice");
+    // Supports whose real level and star are above their PvP ones, where the two views part.
+    QList<qint64> seasoned;
+    for (const sandbox::Hero& hero : alice.heroes) {
+        if (hero.level > GetHeroListServerService::PvpLevel && hero.star > GetHeroListServerService::PvpStar) {
+            seasoned.append(hero.Id());
+        }
+    }
+    ASSERT_GE(seasoned.size(), 3);
+    alice.pvpTeam = seasoned.first(3);
+    OpenHeroes();
+    player.Tap("Team");
+    player.Wait(0.5);
+    ASSERT_TRUE(Find("pvp tab").property("selected").toBool());
+    double buff = 0;
+    for (const int slot : {1, 2}) {
+        const sandbox::Hero& support = alice.HeroWithId(alice.pvpTeam[slot]);
+        EXPECT_EQ(player.Reads(QString("support %1").arg(slot)),
+                  QString("Support %1 Level %2").arg(slot).arg(GetHeroListServerService::PvpLevel));
+        const sandbox::Hero pvp = support.ForPvp();
+        const bool suits =
+            sandbox::rules::SuitedSupport[alice.HeroWithId(alice.pvpTeam[0]).Element() - 1] == pvp.Element();
+        buff += sandbox::rules::SupportBuff(pvp.star, pvp.rarity) * (suits ? 1 : 0.5);
+    }
+    EXPECT_EQ(player.Reads("support buff"),
+              QString("Support buff +%1%").arg(qRound(100 * std::min(buff, sandbox::rules::TopTeamBuff))));
 }
 
 TEST_F(HeroesTour, ARestoreIsRefusedAndThenAccepted) {
@@ -216,6 +293,21 @@ TEST_F(HeroesTour, AFusionGoesFromThePickToThePushedResult) {
     EXPECT_TRUE(IsOpen(UIId::FusionWindow));
 }
 
+TEST_F(HeroesTour, AFusionThePlayerCannotPayCannotBeStarted) {
+    box.Player("alice").pebran = 0;
+    SignIn();
+    player.Tap("Fusion");
+    player.Wait(0.5);
+    player.Tap("Cell 0");
+    player.Wait(0.3);
+    player.Tap("Cell 0");
+    player.Wait(0.3);
+    ASSERT_FALSE(Bus::DataOr<HeroIds>("FusionHeroes").contains(0));
+    EXPECT_NE(player.Reads("Pebran price"), "0");
+    EXPECT_TRUE(player.Sees("Not enough tokens"));
+    EXPECT_FALSE(player.CanTap("fuse"));
+}
+
 TEST_F(HeroesTour, ABreedingGoesFromThePickToTheNewHero) {
     SignIn();
     player.Tap("Breeding");
@@ -236,6 +328,8 @@ TEST_F(HeroesTour, ABreedingGoesFromThePickToTheNewHero) {
     ASSERT_FALSE(parents.contains(0));
     const int firstLeft = Roster().GetHeroInfo(parents[0]).breeding;
     const qsizetype heroes = Roster().HeroResponses().size();
+    const qint64 kavoBefore = box.Player("alice").wallet.kavo;
+    EXPECT_EQ(player.Reads("Kavo"), FormatNumber(kavoBefore, u"N0"));
     player.Photograph("BreedingWindow");
     player.Photograph("BreedingEnvironment");
 
@@ -249,6 +343,9 @@ TEST_F(HeroesTour, ABreedingGoesFromThePickToTheNewHero) {
     player.WaitFor("A new hero!");
     player.Wait(0.5);
     player.Photograph("ReceiveHeroPopup");
+    EXPECT_LT(box.Player("alice").wallet.kavo, kavoBefore);
+    EXPECT_EQ(player.Reads("Kavo"), FormatNumber(box.Player("alice").wallet.kavo, u"N0"))
+        << "what the hall shows after it";
     EXPECT_EQ(Roster().HeroResponses().size(), heroes + 1);
     EXPECT_EQ(Roster().GetHeroInfo(parents[0]).breeding, firstLeft - 1);
     player.Tap("welcome");

@@ -87,13 +87,22 @@ void ChangeViewBattleModeToggle::OnCreated() {
 }
 
 void ChangeViewBattleModeToggle::OnEnabled() {
+    // The roster publishes its mode with its heroes, and its old mode again when a switch is refused.
+    ListenWhileEnabled(EventName::Client::Battle::BattleMode, &ChangeViewBattleModeToggle::Follow);
+    Follow();
+}
+
+void ChangeViewBattleModeToggle::Follow() {
     const auto mode = Bus::Data<BattleMode>(EventName::Client::Battle::BattleMode);
     toggle->SetIsOn(mode && *mode == battleModeWhenOn);
 }
 
 void ChangeViewBattleModeToggle::ChangeMode(bool isOn) {
     _currentMode = isOn ? battleModeWhenOn : battleModeWhenOff;
-    GetHeroListServerService::SendRequest(_currentMode == BattleMode::PvP ? GameMode::PVP : GameMode::PVE);
+    const GameMode mode = _currentMode == BattleMode::PvP ? GameMode::PVP : GameMode::PVE;
+    if (mode != GetGameMode()) {
+        GetHeroListServerService::SendRequest(mode);
+    }
 }
 
 KAVO_REGISTER(ViewHeroInfoWindowController, SelectDefaultHero, BodyPartSlotView, SelectingHeroBodyPartsPanel,

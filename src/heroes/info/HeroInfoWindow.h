@@ -73,6 +73,7 @@ class ChangeViewBattleModeToggle : public Component {
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    void Follow();
     void ChangeMode(bool isOn);
 
     BattleMode _currentMode = BattleMode::PvE;

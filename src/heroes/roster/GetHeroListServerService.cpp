@@ -27,8 +27,19 @@ struct DisplayKey {
 } // namespace
 
 void GetHeroListServerService::SendRequest(GameMode mode) {
-    Instance()._battleMode = mode == GameMode::PVP ? BattleMode::PvP : BattleMode::PvE;
-    Send(GetListByBattleMode{mode});
+    const BattleMode asked = mode == GameMode::PVP ? BattleMode::PvP : BattleMode::PvE;
+    Instance()._battleMode = asked;
+    if (Send(GetListByBattleMode{mode})) {
+        Instance()._asked.Add({asked, false});
+    }
+}
+
+void GetHeroListServerService::SwitchMode(GameMode mode) {
+    const BattleMode asked = mode == GameMode::PVP ? BattleMode::PvP : BattleMode::PvE;
+    Instance()._battleMode = asked;
+    if (SendAndWait(GetListByBattleMode{mode})) {
+        Instance()._asked.Add({asked, true});
+    }
 }
 
 const HeroList& GetHeroListServerService::DeserializeResponseData(const ServerFrame& frame) {
@@ -37,8 +48,15 @@ const HeroList& GetHeroListServerService::DeserializeResponseData(const ServerFr
 }
 
 void GetHeroListServerService::OnReply(Reply& reply) {
+    // Each reply is of the mode that its own request asked for, even when another request has been sent since.
+    const std::optional<Asked> asked = _asked.Take();
+    if (asked && asked->waits) {
+        EndWait();
+    }
     // Any other refusal says nothing about the heroes, and an emptied roster would cost the team and the avatar.
+    // The mode stays that of the heroes held, so that no view shows one mode's heroes under the other's name.
     if (reply.error.isEmpty() || ErrorCaseSignal::GetErrorCase(reply.error) == ErrorCase::HeroListEmpty) {
+        _heldMode = asked ? asked->mode : _battleMode;
         for (HeroResponse& hero : reply.data) {
             if (HeroResponseUtils::GetState(hero) == HeroState::Breeding) {
                 hero.breeding = SaturatingAdd(hero.breeding, -1);
@@ -49,12 +67,13 @@ void GetHeroListServerService::OnReply(Reply& reply) {
         serverTeam = HeroResponseUtils::GetStandardBattleHeroId(_team);
         serverTeam->removeAll(0);
     }
-    KLogger::LogLog(Format("<color=green>hero select mode => {0}</color>", EnumName(_battleMode)));
-    Bus::Emit(EventName::Client::Battle::BattleMode, _battleMode);
+    KLogger::LogLog(Format("<color=green>hero select mode => {0}</color>", EnumName(_heldMode)));
+    Bus::Emit(EventName::Client::Battle::BattleMode, _heldMode);
 }
 
 void GetHeroListServerService::ForgetPlayer() {
     ServerService::ForgetPlayer();
+    _heldMode = BattleMode::PvP;
     _full.reset();
     serverTeam.reset();
     SortHeroList();

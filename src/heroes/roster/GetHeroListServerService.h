@@ -3,6 +3,7 @@
 #include "battle/BattleMode.h"
 #include "heroes/record/HeroResponseUtils.h"
 #include "heroes/record/TeamSlots.h"
+#include "net/services/SentRequests.h"
 #include "net/services/ServerService.h"
 
 namespace kavo {
@@ -28,6 +29,8 @@ public:
     GetHeroListServerService() : ServerService(EventName::Server::GetListHero) {}
 
     static void SendRequest(GameMode mode);
+    /// Asks for the roster of another mode behind the wait panel, so that nothing is edited until it comes.
+    static void SwitchMode(GameMode mode);
     const HeroList& DeserializeResponseData(const ServerFrame& frame);
 
     /// The displayed heroes: the rarest, highest and most experienced first.
@@ -74,6 +77,13 @@ private:
     QHash<qint64, qsizetype> _places;
     HeroList _team;
     BattleMode _battleMode = BattleMode::PvP;
+    /// The mode of the heroes held, which is what "BattleMode" is published as.
+    BattleMode _heldMode = BattleMode::PvP;
+    struct Asked {
+        BattleMode mode;
+        bool waits;
+    };
+    SentRequests<Asked> _asked;
 };
 
 inline GetHeroListServerService& Roster() {

@@ -38,6 +38,7 @@ BaseWindow {
 
                 TabButton {
                     id: pve
+                    objectName: "pve tab"
                     Layout.fillWidth: true
                     implicitWidth: 140
                     text: "PvE"
@@ -47,6 +48,7 @@ BaseWindow {
                 }
                 TabButton {
                     id: pvp
+                    objectName: "pvp tab"
                     Layout.fillWidth: true
                     implicitWidth: 140
                     text: "PvP"

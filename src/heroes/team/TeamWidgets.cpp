@@ -52,7 +52,9 @@ void SelectButton::OnCreated() {
 void SelectButton::OnEnabled() {
     if (group && !group->IsExits(this)) {
         group->AddList(this);
-        if (!group->IsFirstItem(this) && group->AnySelected()) {
+        // Only another button's selection yields this one's: a button selected before it joined stays selected.
+        const auto isOtherSelected = [this](const SelectButton* other) { return other != this && other->IsSelected(); };
+        if (!group->IsFirstItem(this) && std::ranges::any_of(group->SelectButtons(), isOtherSelected)) {
             Set(false);
         }
     }
@@ -109,17 +111,22 @@ void SetSelectButtonGroupBattleModeRequester::OnCreated() {
 }
 
 void SetSelectButtonGroupBattleModeRequester::OnEnabled() {
-    const bool isPvp = Bus::DataOr(EventName::Client::Battle::BattleMode, BattleMode::None) == BattleMode::PvP;
-    (isPvp ? pvpModeButton : pveModeButton)->Set(true);
+    // The buttons follow the roster's mode, which comes with the roster, and goes back when a switch is refused.
+    ListenWhileEnabled(EventName::Client::Battle::BattleMode, &SetSelectButtonGroupBattleModeRequester::Follow);
+    Follow();
+}
+
+void SetSelectButtonGroupBattleModeRequester::Follow() {
+    (GetGameMode() == GameMode::PVP ? pvpModeButton : pveModeButton)->Set(true);
 }
 
 void SetSelectButtonGroupBattleModeRequester::Request(BattleMode mode) {
     const BattleMode current = GetGameMode() == GameMode::PVP ? BattleMode::PvP : BattleMode::PvE;
-    if (mode == current) {
-        return;
+    if (mode != current) {
+        // The mode is published with its roster: until then the team on screen and in the sender is the old mode's,
+        // and the wait keeps the player from editing it under the new mode's button.
+        GetHeroListServerService::SwitchMode(ToGameMode(mode));
     }
-    Bus::Emit(EventName::Client::Battle::BattleMode, mode);
-    GetHeroListServerService::SendRequest(ToGameMode(mode));
 }
 
 KAVO_REGISTER(MutualSubHeroesActivator, MutualSubHeroesText, HeroTeamPowerText, SelectButton, SelectButtonGroup,

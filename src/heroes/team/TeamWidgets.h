@@ -105,9 +105,13 @@ class SetSelectButtonGroupBattleModeRequester : public Component {
     KAVO_REF(SelectButton, pveModeButton)
     KAVO_REF(SelectButton, pvpModeButton)
 
+    /// After the buttons, which have then joined their group.
+    int ExecutionOrder() const override { return 1; }
+
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    void Follow();
     static void Request(BattleMode mode);
 };
 
