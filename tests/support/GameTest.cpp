@@ -48,7 +48,7 @@ QObject* FirstBelow(QQuickItem* item, const std::function<bool(QObject*)>& match
 GameTest::GameTest() : _outerHandler(qInstallMessageHandler(&HandleMessage)) {
     runningTest = this;
     qputenv("XDG_CONFIG_HOME", _configuration.path().toLocal8Bit());
-    _game = std::make_unique<Game>(GameOptions{.startTime = StartTime, .seed = 1});
+    _game = std::make_unique<Game>(Options(StartTime));
 }
 
 GameTest::~GameTest() {
@@ -61,7 +61,17 @@ GameTest::~GameTest() {
 void GameTest::Restart() {
     const QDateTime now = Clock::UtcNow();
     _game.reset();
-    _game = std::make_unique<Game>(GameOptions{.startTime = now, .seed = 1});
+    _game = std::make_unique<Game>(Options(now));
+}
+
+GameOptions GameTest::Options(const QDateTime& start) {
+    GameOptions options{.startTime = start, .seed = 1};
+    // The run of the tours in which components of one execution order meet in shuffled orders sets this.
+    bool isNumber = false;
+    if (const int order = qEnvironmentVariableIntValue("KAVO_ORDER_SEED", &isNumber); isNumber) {
+        options.shuffleEqualOrders = static_cast<quint32>(order);
+    }
+    return options;
 }
 
 void GameTest::Step() {

@@ -55,6 +55,7 @@ protected:
     QStringList heard;
 
 private:
+    static GameOptions Options(const QDateTime& start);
     static void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
     static QObject& FindObject(const QString& name, const std::function<bool(QObject*)>& hasType);
 

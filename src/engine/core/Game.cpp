@@ -25,6 +25,9 @@ Game::Game(const GameOptions& options) {
     if (options.seed) {
         Random::Seed(*options.seed);
     }
+    if (options.shuffleEqualOrders) {
+        Get<ComponentOrder>().Shuffle(*options.shuffleEqualOrders);
+    }
 }
 
 Game::~Game() {

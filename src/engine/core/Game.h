@@ -13,6 +13,9 @@ struct GameOptions {
     /// When set, the wall clock starts here and moves only with the frames.
     std::optional<QDateTime> startTime;
     std::optional<quint32> seed;
+    /// When set, components that share an execution order are called in an order drawn from this seed at every
+    /// activation instead of in tree order, so that a scene which needs an order that it does not declare fails.
+    std::optional<quint32> shuffleEqualOrders;
 };
 
 /// One run of the client. It owns the scene and all that is reached statically, so nothing mutable outlives it.

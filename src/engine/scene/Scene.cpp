@@ -11,13 +11,20 @@ namespace {
 
 /// Guarded, because a callback may destroy components that are still to be called.
 QList<QPointer<Component>> InExecutionOrder(QList<QPointer<Component>> components) {
+    return PerGame<ComponentOrder>().Sort(std::move(components));
+}
+
+} // namespace
+
+QList<QPointer<Component>> ComponentOrder::Sort(QList<QPointer<Component>> components) {
     components.removeAll(nullptr);
+    if (_shuffle) {
+        std::shuffle(components.begin(), components.end(), *_shuffle);
+    }
     std::stable_sort(components.begin(), components.end(),
                      [](const auto& a, const auto& b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
     return components;
 }
-
-} // namespace
 
 Scene::Scene() {
     QmlHost::Instance();

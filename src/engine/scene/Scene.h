@@ -2,13 +2,28 @@
 
 #include "engine/scene/Node.h"
 
+#include <QRandomGenerator>
+
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kavo {
 
 class SceneData;
+
+/// How the components of one activation are put in order: by execution order, and among equals in tree order, or,
+/// in a test mode, in an order drawn afresh at each activation.
+class ComponentOrder {
+public:
+    void Shuffle(quint32 seed) { _shuffle.emplace(seed); }
+    /// Drops the components that are gone.
+    QList<QPointer<Component>> Sort(QList<QPointer<Component>> components);
+
+private:
+    std::optional<QRandomGenerator> _shuffle;
+};
 
 /// The parts of a frame, in the order in which they run.
 enum class FramePhase { FixedStep, Frame, AfterFrame };

@@ -46,6 +46,11 @@ private:
 class BattleHeroesSelectedIndexFiledModifier : public Component {
     KAVO_COMPONENT
 
+public:
+    /// After the selector, which must hear each team first: a team whose main hero is erased is emptied, and a new
+    /// main hero gets its supports, before the roster is written and the team restored from it.
+    int ExecutionOrder() const override { return 1; }
+
 private:
     void OnCreated() override;
     void Mirror();

@@ -4,6 +4,8 @@
 #include "engine/world/Camera.h"
 #include "support/GameTest.h"
 
+#include <set>
+
 namespace kavo {
 
 /// Writes its callbacks into the run's journal, and lets the scene react to them.
@@ -102,6 +104,31 @@ TEST_F(Lifecycle, CreatesAllThenEnablesAllByExecutionOrderThenTreeOrder) {
     })");
     EXPECT_EQ(Journal(),
               "early created, own created, child created, late created, own enabled, child enabled, late enabled");
+}
+
+// The test mode in which the tours run again: only a declared order holds, and equals meet in varying orders.
+TEST_F(Lifecycle, ShuffledOrdersKeepWhatIsDeclaredAndVaryTheRestAtEachActivation) {
+    PerGame<ComponentOrder>().Shuffle(7);
+    QQuickItem* object = Load(R"(Item {
+        Witness { objectName: "late"; order: 1 }
+        Witness { objectName: "a" }
+        Witness { objectName: "b" }
+        Item { Witness { objectName: "c" } }
+        Witness { objectName: "d" }
+        Witness { objectName: "early"; order: -1 }
+    })");
+    std::set<QString> orders;
+    for (int activation = 0; activation < 8; ++activation) {
+        QStringList enabled = Journal().split(", ").filter(" enabled");
+        ASSERT_EQ(enabled.size(), 6);
+        EXPECT_EQ(enabled.first(), "early enabled");
+        EXPECT_EQ(enabled.last(), "late enabled");
+        orders.insert(enabled.mid(1, 4).join(' '));
+        SetActive(object, false);
+        Journal();
+        SetActive(object, true);
+    }
+    EXPECT_GT(orders.size(), 1U) << "equals always met in one order";
 }
 
 TEST_F(Lifecycle, ACallbackThatHidesItsObjectStopsTheRestOfTheActivation) {
