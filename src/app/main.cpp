@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName("kavo");
     QGuiApplication::setApplicationDisplayName("Kavo");
     QGuiApplication::setDesktopFileName("kavo");
+    kavo::GameWindow::ChooseRenderer();
     // Setting up the font database and the tables that text is drawn with takes some milliseconds, which the title
     // would otherwise wait for: they are made while the scenes load. Painting an image is safe on any thread.
     QThreadPool::globalInstance()->start([] {

@@ -35,8 +35,10 @@ double Difference(const QImage& left, const QImage& right) {
 /// tell where to click and what should be seen.
 class RealWindow : public TourTest {
 protected:
+    explicit RealWindow(QString screenSize = "1280x720") : _screenSize(std::move(screenSize)) {}
+
     void SetUp() override {
-        _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-fbdir", _screenFolder.path()});
+        _server.start("Xvfb", {"-displayfd", "1", "-screen", "0", _screenSize + "x24", "-fbdir", _screenFolder.path()});
         const QString display = AwaitLine(_server, "");
         ASSERT_FALSE(display.isEmpty()) << _server.readAllStandardError().toStdString();
         _environment.insert("DISPLAY", ':' + display);
@@ -77,14 +79,16 @@ protected:
         player.Type(field, text);
     }
 
-private:
-    void Input(const QStringList& commands) {
+    /// What xdotool prints.
+    QString Input(const QStringList& commands) {
         QProcess xdotool;
         xdotool.setProcessEnvironment(_environment);
         xdotool.start("xdotool", commands);
         EXPECT_TRUE(xdotool.waitForFinished(PatienceMs) && xdotool.exitCode() == 0) << qPrintable(commands.join(' '));
+        return QString::fromUtf8(xdotool.readAllStandardOutput());
     }
 
+private:
     /// Xvfb keeps its screen in an XWD file, whose pixels come last.
     QImage Screenshot() const {
         QFile file(_screenFolder.filePath("Xvfb_screen0"));
@@ -94,6 +98,7 @@ private:
         return image.convertToFormat(QImage::Format_RGB888);
     }
 
+    QString _screenSize;
     QTemporaryDir _screenFolder;
     QProcessEnvironment _environment = QProcessEnvironment::systemEnvironment();
     Child _server;
@@ -119,8 +124,29 @@ TEST_F(RealWindow, APlayerSignsInByRealInputAndReachesTheHallUnderOpenGL) {
     ASSERT_TRUE(client.waitForFinished(PatienceMs));
     EXPECT_EQ(client.exitCode(), 0);
     const std::string log = client.readAllStandardError().toStdString();
-    EXPECT_THAT(log, testing::HasSubstr("backend OpenGL"));
+    // Xvfb's OpenGL is Mesa's, drawn on the processor, where the software scene graph costs a fraction of it.
+    EXPECT_THAT(log, testing::HasSubstr("Loading backend software"));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("qrc:"))) << "a scene reported a fault";
+}
+
+/// A screen smaller than the game's design size.
+class SmallScreen : public RealWindow {
+protected:
+    SmallScreen() : RealWindow("1024x768") {}
+};
+
+TEST_F(SmallScreen, TheWindowOpensWithinTheScreenInTheGamesShape) {
+    const QString shell =
+        Input({"search", "--sync", "--onlyvisible", "--class", "kavo", "getwindowgeometry", "--shell"});
+    QMap<QString, int> geometry;
+    for (const QString& line : shell.split('\n', Qt::SkipEmptyParts)) {
+        geometry[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+    }
+    const QRect window(geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]);
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(window)) << qPrintable(shell);
+    EXPECT_GE(window.width() * 3, window.height() * 4) << "narrower than 4:3";
+    EXPECT_LE(window.width() * 9, window.height() * 21) << "wider than 21:9";
+    EXPECT_GE(window.width(), 1000) << "the window does not use the screen";
 }
 
 } // namespace

@@ -5,8 +5,14 @@
 #include "engine/scene/Scene.h"
 
 #include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <chrono>
 
 #ifdef __GLIBC__
@@ -44,9 +50,52 @@ void GameWindow::PrepareHeadlessProcess(const QString& home) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+void GameWindow::ChooseRenderer() {
+    const bool chosen = QQuickWindow::graphicsApi() != QSGRendererInterface::Unknown &&
+                        QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL;
+    if (chosen || qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) {
+        return;
+    }
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) {
+        return;
+    }
+    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const bool software = renderer && IsSoftwareRasteriser(QString::fromLatin1(renderer));
+    context.doneCurrent();
+    if (software) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+}
+
+bool GameWindow::IsSoftwareRasteriser(const QString& renderer) {
+    // Mesa's rasterisers, and the one that comes with Windows.
+    static const QRegularExpression software(R"(\b(llvmpipe|softpipe|swrast|swr|software rasterizer|gdi generic)\b)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    return software.match(renderer).hasMatch();
+}
+
+QRect GameWindow::PlaceIn(const QRect& available) {
+    const QSize design = Scene::DesignSize.toSize();
+    if (available.width() >= design.width() && available.height() >= design.height()) {
+        QRect place({}, design);
+        place.moveCenter(available.center());
+        return place;
+    }
+    // Otherwise no wider than the design, and between 4:3, to which the canvas heightens, and 21:9, to which it widens.
+    const int width = std::min(available.width(), design.width());
+    const int height = std::min(available.height(), width * 3 / 4);
+    QRect place(0, 0, std::min(width, height * 21 / 9), height);
+    place.moveCenter(available.center());
+    return place;
+}
+
 GameWindow::GameWindow(Game& game) : _game(game) {
-    resize(Scene::DesignSize.toSize());
-    setMinimumSize(Scene::DesignSize.toSize() / 2);
+    const QRect place = screen() ? PlaceIn(screen()->availableGeometry()) : QRect({}, Scene::DesignSize.toSize());
+    setGeometry(place);
+    setMinimumSize(Scene::DesignSize.toSize().boundedTo(place.size() * 2) / 2);
     setColor(Qt::black);
     contentItem()->setSize(size());
     Scene::ShowIn(contentItem());
@@ -58,6 +107,15 @@ GameWindow::GameWindow(Game& game) : _game(game) {
 }
 
 void GameWindow::exposeEvent(QExposeEvent* event) {
+    // The window manager's frame is known only once the window is shown: the window shrinks so that the frame too fits.
+    if (!_placed && isExposed() && screen()) {
+        _placed = true;
+        const QRect available = screen()->availableGeometry();
+        if (!available.contains(frameGeometry())) {
+            const QRect place = PlaceIn(available.marginsRemoved(frameMargins()));
+            setGeometry(place);
+        }
+    }
     // The first picture shows what the game's first frame makes, not the scene before it.
     if (!_played && isExposed()) {
         PlayFrame();

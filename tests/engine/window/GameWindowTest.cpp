@@ -57,5 +57,39 @@ TEST_F(GameWindowTest, FirstDrawingFollowsAGameFrame) {
     EXPECT_GT(framesAtFirstDrawing, 0);
 }
 
+/// Mesa's and Windows' rasterisers draw on the processor, where the software scene graph is cheaper; a card is kept.
+TEST(GameWindowRenderer, TellsARasteriserOnTheProcessorFromAGraphicsCard) {
+    for (const char* software : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer",
+                                 "Mesa X11 swrast", "GDI Generic", "Gallium 0.4 on llvmpipe (LLVM 3.4, 128 bits)"}) {
+        EXPECT_TRUE(GameWindow::IsSoftwareRasteriser(software)) << software;
+    }
+    for (const char* card : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "NVIDIA GeForce RTX 3060/PCIe/SSE2",
+                             "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", "virgl", ""}) {
+        EXPECT_FALSE(GameWindow::IsSoftwareRasteriser(card)) << card;
+    }
+}
+
+/// The window opens within the screen's free area, at the design size where that fits, and in the game's shapes,
+/// from 4:3 to 21:9, where it does not.
+TEST(GameWindowPlace, OpensWithinTheFreeAreaInTheGamesShape) {
+    const struct {
+        QRect available;
+        QRect expected;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, {320, 180, 1280, 720}}, {{0, 0, 1280, 720}, {0, 0, 1280, 720}},
+        {{0, 0, 1024, 768}, {0, 0, 1024, 768}},      {{0, 28, 1024, 740}, {0, 28, 1024, 740}},
+        {{0, 0, 1366, 700}, {43, 0, 1280, 700}},     {{0, 0, 800, 300}, {50, 0, 700, 300}},
+        {{0, 0, 600, 1000}, {0, 275, 600, 450}},
+    };
+    for (const auto& [available, expected] : cases) {
+        const QRect place = GameWindow::PlaceIn(available);
+        EXPECT_EQ(place, expected) << available.width() << 'x' << available.height();
+        EXPECT_TRUE(available.contains(place));
+        const double aspect = static_cast<double>(place.width()) / place.height();
+        EXPECT_GE(aspect, 4.0 / 3 - 0.01);
+        EXPECT_LE(aspect, 21.0 / 9 + 0.01);
+    }
+}
+
 } // namespace
 } // namespace kavo
