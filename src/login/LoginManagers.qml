@@ -5,7 +5,8 @@ import Kavo
 Item {
     Permissions {}
     ServerResponseToastHandler {}
-    LoadingPanelReporter { config: LoadingConfig {} }
+    // The bar fills and the cover falls within a second of the last load: the player has waited for the server enough.
+    LoadingPanelReporter { config: LoadingConfig { mainHallDelay: 0.45; coverDelay: 0.3 } }
     EssentialDataLoader {
         failureRequests: [
             UIRequest { action: UIAction.Close; uiId: UIId.All },

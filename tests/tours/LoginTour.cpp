@@ -69,12 +69,13 @@ TEST_F(LoginTour, ANewcomerAcceptsTheTermsSignsInAndReachesTheHall) {
     player.Photograph("LoginFormPopup");
 
     Record({EventName::Client::LoadEssentialData});
+    box.AnswerNext("GET_LIST_TREE", {});
     SendLoginForm("alice");
     player.Photograph("LoadingPanel", 2);
     EXPECT_THAT(player.Reads("tip").toStdString(), testing::EndsWith("."));
-    player.Wait(3.8);
     EXPECT_THAT(heard, testing::IsEmpty());
-    ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::MainHallWindow); }, 0.5));
+    Receive(R"({"id":"GET_LIST_TREE","data":[]})");
+    ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::MainHallWindow); }, 1.0)) << "the hall waits for no delay";
     EXPECT_GT(Camera::Main()->OrthographicSize(), 5.9) << "the hall zooms in";
     AwaitHall();
     EXPECT_EQ(heard.size(), 1);
@@ -97,6 +98,58 @@ TEST_F(LoginTour, ANewcomerAcceptsTheTermsSignsInAndReachesTheHall) {
     player.Photograph("CameraDragger", 1);
     EXPECT_NEAR(Camera::Main()->ViewCenter().x(), 0.7, 0.01);
     EXPECT_FALSE(IsOpen(UIId::ArenaNavigator)) << "a drag that starts on an island is no tap";
+}
+
+/// Within a second of the last load the hall is on view; meanwhile the label reads what the bar shows, the cover falls
+/// once the bar is full, and no frame is lighter than both the loading screen and the hall.
+TEST_F(LoginTour, TheHallFollowsTheLastLoadAtOnceAndTheLoadingScreenTellsOneProgress) {
+    const auto brightness = [this] {
+        const QImage picture = player.Window().Draw().scaled(64, 36).convertToFormat(QImage::Format_Grayscale8);
+        double sum = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                sum += picture.constScanLine(y)[x];
+            }
+        }
+        return sum / (picture.width() * picture.height());
+    };
+    box.AnswerNext("GET_LIST_TREE", {});
+    SendLoginForm("alice");
+    player.Wait(1);
+    ASSERT_TRUE(player.Sees("Loading 75%"));
+    const double loading = brightness();
+    auto& bar = Find<ProcessBar>();
+    const auto& cover = Find<QQuickItem>("loading cover");
+
+    Receive(R"({"id":"GET_LIST_TREE","data":[]})");
+    const double lastReply = Clock::Time();
+    std::vector<double> frames;
+    double coverSeenAt = -1;
+    double hallAt = -1;
+    while (IsOpen(UIId::LoadingPanel) && Clock::Time() - lastReply < 3) {
+        Step();
+        frames.push_back(brightness());
+        if (hallAt < 0 && IsOpen(UIId::MainHallWindow)) {
+            hallAt = Clock::Time();
+        }
+        const double fill = bar.currentValueBar->FillAmount();
+        const QString label = bar.valueText->PlainText();
+        EXPECT_NEAR(label.section(' ', 1).chopped(1).toDouble(), fill * 100, 0.51)
+            << qPrintable(label) << " where the bar shows " << fill;
+        if (cover.opacity() > 0 && coverSeenAt < 0) {
+            coverSeenAt = Clock::Time();
+            EXPECT_EQ(fill, 1) << "the cover falls before the bar is full";
+        }
+    }
+    EXPECT_FALSE(IsOpen(UIId::LoadingPanel));
+    ASSERT_GT(hallAt, 0);
+    EXPECT_LT(hallAt - lastReply, 1.0) << "the hall is not on view a second after the last load";
+    EXPECT_GT(coverSeenAt, lastReply);
+    player.Wait(1);
+    const double hall = brightness();
+    for (const double frame : frames) {
+        EXPECT_LE(frame, std::max(loading, hall) + 8) << "a frame flashed between the loading screen and the hall";
+    }
 }
 
 TEST_F(LoginTour, ALostLinkLeadsBackToTheLoginAndTheNextPlayerFindsNothingOfTheFirst) {

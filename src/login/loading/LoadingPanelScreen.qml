@@ -132,5 +132,6 @@ BaseScreen {
         }
     }
     LoadingStallNotice { notice: stall; progress: progress; retryButton: retry; signInButton: signIn }
-    Rectangle { id: cover; anchors.fill: parent; color: Look.light }
+    // The night falls over the loading screen and lifts on the hall: a light cover flashed between the two.
+    Rectangle { id: cover; objectName: "loading cover"; anchors.fill: parent; color: Look.deep }
 }

@@ -10,12 +10,21 @@ namespace kavo {
 void LoadingBar::OnCreated() {
     LoadingPanelReporter* reporter = LoadingPanelReporter::Instance();
     processBar->durationTweenOnValueChange = reporter->config->GetMainHallDelay();
-    On(reporter, &LoadingPanelReporter::OnLoading, [this](double progress) { processBar->UpdateView(progress, 1); });
+    On(reporter, &LoadingPanelReporter::OnLoading, [this](double progress) {
+        processBar->UpdateView(progress, 1);
+        ShowFill();
+    });
+    // The label reads what the bar shows as it glides, not where it is going: it says 100% as the bar fills up.
+    On(processBar->currentValueBar, &Picture::fillAmountChanged, &LoadingBar::ShowFill);
 }
 
 void LoadingBar::OnEnabled() {
     processBar->ResetView();
-    processBar->SetProcessText(Format(processBar->textFormat, 0, 1));
+    ShowFill();
+}
+
+void LoadingBar::ShowFill() {
+    processBar->SetProcessText(Format(processBar->textFormat, processBar->currentValueBar->FillAmount(), 1));
 }
 
 void LoadingCover::OnCreated() {

@@ -7,7 +7,7 @@
 
 namespace kavo {
 
-/// Moves its bar with the loading, slowly enough to fill the time for which the screen stays.
+/// Moves its bar with the loading, slowly enough to fill the time for which the screen stays, and its label with it.
 class LoadingBar : public Component {
     KAVO_COMPONENT
     KAVO_REF(ProcessBar, processBar)
@@ -15,6 +15,7 @@ class LoadingBar : public Component {
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    void ShowFill();
 };
 
 /// Fades a cover over the loading screen just before the hall opens.
