@@ -6,7 +6,7 @@ Item {
     Permissions {}
     ServerResponseToastHandler {}
     // The bar fills and the cover falls within a second of the last load: the player has waited for the server enough.
-    LoadingPanelReporter { config: LoadingConfig { mainHallDelay: 0.45; coverDelay: 0.3 } }
+    LoadingPanelReporter { config: LoadingConfig { mainHallDelay: 0.35; coverDelay: 0.25 } }
     EssentialDataLoader {
         failureRequests: [
             UIRequest { action: UIAction.Close; uiId: UIId.All },

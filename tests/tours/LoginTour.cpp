@@ -256,7 +256,8 @@ TEST_F(LoginTour, ALoadingThatTheServerLeavesUnansweredOffersToSignInAgainOrToTr
     player.WaitFor("The server is taking too long to answer.", 25);
     player.Tap("Try again");
     EXPECT_TRUE(player.Sees("Loading"));
-    EXPECT_LT(Find<ProcessBar>().currentValueBar->FillAmount(), 0.1) << "the bar starts again from empty";
+    // It had stood at three quarters; a frame after the tap it is gliding up from empty.
+    EXPECT_LT(Find<ProcessBar>().currentValueBar->FillAmount(), 0.3) << "the bar starts again from empty";
     AwaitHall();
     EXPECT_EQ(box.Received("LOAD_GAME_CONFIG").size(), 3) << "trying again loads everything afresh";
     EXPECT_EQ(box.Received("GET_LIST_TREE").size(), 3);

@@ -58,7 +58,8 @@ Collider {
         Behavior on scale { NumberAnimation { duration: Look.releaseMs; easing.type: Easing.OutBack } }
         FloatingObject { id: floating; distanceFloating: 0.07 }
 
-        Icon { id: glow; anchors.centerIn: building; size: building.width * 1.7; sprite: "fx/glow"; opacity: 0 }
+        // Hidden while it is clear, so that a float step redraws the island alone and not the room of its glow.
+        Icon { id: glow; anchors.centerIn: building; size: building.width * 1.7; sprite: "fx/glow"; opacity: 0; visible: opacity > 0 }
         Picture {
             id: ground
             anchors.horizontalCenter: parent.horizontalCenter

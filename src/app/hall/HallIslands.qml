@@ -83,7 +83,7 @@ Item {
                 width: 24
                 height: 60
 
-                ParticleEffect { sprites: ["fx/bubble"]; count: 7; particleSize: 14; lifetime: 1.1; speed: 110; direction: 270; spread: 4; gravity: 60; loop: true }
+                ParticleEffect { sprites: ["fx/bubble"]; count: 7; particleSize: 14; lifetime: 1.1; speed: 110; direction: 270; spread: 4; gravity: 60; loop: true; ambient: true }
             }
         }
         Picture {
@@ -130,7 +130,7 @@ Item {
             width: 100
             height: 60
 
-            ParticleEffect { sprites: ["fx/sparkle"]; count: 4; particleSize: 22; lifetime: 1.6; speed: 30; spread: 90; loop: true }
+            ParticleEffect { sprites: ["fx/sparkle"]; count: 4; particleSize: 22; lifetime: 1.6; speed: 30; spread: 90; loop: true; ambient: true }
         }
     }
 }

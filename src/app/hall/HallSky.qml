@@ -6,11 +6,12 @@ Item {
     component Bird: Picture {
         id: bird
 
-        property real flap
+        // A wing beat's two halves, which the ambient clock times: nothing runs at every frame to flap a wing.
+        readonly property real beat: (0.7 + bird.width * 0.006) / 2
 
-        sprite: flap < 1 ? "world/bird-up" : "world/bird-down"
+        sprite: Math.floor(wings.time / beat) % 2 ? "world/bird-down" : "world/bird-up"
 
-        NumberAnimation on flap { from: 0; to: 2; duration: 700 + bird.width * 6; loops: Animation.Infinite; running: bird.visible }
+        AmbientClock { id: wings }
         MoveToPositionXMotion { duration: 70; isRepeat: true; leftPoint: -13; rightPoint: 13 }
     }
 

@@ -51,6 +51,7 @@ void ParticleEffect::Advance() {
     if (!_playing) {
         return;
     }
+    const bool shows = !ambient || Clock::IsPaceStep(Clock::AmbientPace);
     for (Particle& particle : _particles) {
         particle.age += Clock::DeltaTime();
         if (particle.age >= lifetime) {
@@ -61,7 +62,9 @@ void ParticleEffect::Advance() {
             Launch(particle);
             particle.age = std::fmod(particle.age, lifetime);
         }
-        Show(particle);
+        if (shows) {
+            Show(particle);
+        }
     }
 }
 

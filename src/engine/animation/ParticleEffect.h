@@ -23,6 +23,9 @@ class ParticleEffect : public Component {
     /// The most degrees a second by which a particle turns.
     KAVO_FIELD(qreal, spin, 180)
     KAVO_FIELD(bool, loop)
+    /// Shows the particles where they have got to at the clock's ambient pace rather than at every frame, in the same
+    /// frames as all other slow ambient motion, so that a screen at rest is drawn again only then.
+    KAVO_FIELD(bool, ambient)
     KAVO_FIELD(bool, playOnEnable, true)
     KAVO_ACTION(play, Play)
     KAVO_ACTION(stop, Stop)

@@ -2,6 +2,8 @@
 
 #include "engine/core/Game.h"
 
+#include <cmath>
+
 namespace kavo {
 
 double Clock::Time() {
@@ -10,6 +12,11 @@ double Clock::Time() {
 
 double Clock::DeltaTime() {
     return PerGame<Clock>()._deltaTime;
+}
+
+bool Clock::IsPaceStep(double pace) {
+    const Clock& clock = PerGame<Clock>();
+    return pace <= 0 || std::floor(clock._time * pace) != std::floor((clock._time - clock._deltaTime) * pace);
 }
 
 qint64 Clock::FrameCount() {

@@ -16,6 +16,12 @@ public:
     /// The length of the current frame, in seconds.
     static double DeltaTime();
     static qint64 FrameCount();
+    /// Whether this frame begins a new step of a motion that is shown `pace` times a second. All that keeps one pace
+    /// steps in the same frames, so that the frames between draw nothing.
+    static bool IsPaceStep(double pace);
+    /// The pace of slow ambient motion: clouds, floating islands, sparkles and breathing heroes. Ten steps a second
+    /// keep them lively, and a screen at rest costs a sixth of what it did at every frame.
+    static constexpr double AmbientPace = 10;
 
     static QDateTime UtcNow();
     static QDateTime LocalNow() { return UtcNow().toLocalTime(); }

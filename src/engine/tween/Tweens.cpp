@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/Picture.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
 #include "engine/world/Camera.h"
 
 #include <QLineF>
@@ -58,13 +59,25 @@ Tween MoveY(QQuickItem* item, qreal to, double seconds) {
 }
 
 Tween DriftX(QQuickItem* item, qreal to, double seconds) {
-    const auto set = [](QQuickItem* moved, qreal x) { moved->setX(OnWholePixels(moved, x)); };
-    return Change(item, to, seconds, &QQuickItem::x, set);
+    return {item, seconds, [=, from = std::optional<qreal>()](double progress) mutable {
+                if (!from) {
+                    from = item->x();
+                }
+                if (progress >= 1 || Clock::IsPaceStep(Clock::AmbientPace)) {
+                    item->setX(OnWholePixels(item, Mix(*from, to, progress)));
+                }
+            }};
 }
 
 Tween DriftY(QQuickItem* item, qreal to, double seconds) {
-    const auto set = [](QQuickItem* moved, qreal y) { moved->setY(OnWholePixels(moved, y)); };
-    return Change(item, to, seconds, &QQuickItem::y, set);
+    return {item, seconds, [=, from = std::optional<qreal>()](double progress) mutable {
+                if (!from) {
+                    from = item->y();
+                }
+                if (progress >= 1 || Clock::IsPaceStep(Clock::AmbientPace)) {
+                    item->setY(OnWholePixels(item, Mix(*from, to, progress)));
+                }
+            }};
 }
 
 Tween MoveInWorld(QQuickItem* item, QPointF to, double seconds) {

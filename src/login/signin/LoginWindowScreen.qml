@@ -90,7 +90,7 @@ BaseScreen {
                 Item {
                     anchors.fill: parent
 
-                    ParticleEffect { sprites: ["fx/sparkle"]; count: 8; particleSize: 30; lifetime: 2; speed: 24; loop: true }
+                    ParticleEffect { sprites: ["fx/sparkle"]; count: 8; particleSize: 30; lifetime: 2; speed: 24; loop: true; ambient: true }
                 }
             }
         }
@@ -118,13 +118,10 @@ BaseScreen {
             label.fontSize: Look.screenTitleText
             onClicked: controller.connectWallet()
 
-            SequentialAnimation on scale {
-                loops: Animation.Infinite
-                running: play.visible
+            // It swells and settles at the ambient pace, in the frames in which the heroes breathe.
+            scale: 1 + 0.02 * (1 - Math.cos(swell.time / 1.8 * 2 * Math.PI))
 
-                NumberAnimation { to: 1.04; duration: 900; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 1; duration: 900; easing.type: Easing.InOutSine }
-            }
+            AmbientClock { id: swell }
         }
     }
     Plate {

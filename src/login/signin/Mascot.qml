@@ -11,15 +11,16 @@ Item {
     property bool facesLeft: false
     // Where in its breath the hero starts, from 0 to 1, so that a group does not move as one.
     property real phase: 0
-    property real time
-    readonly property real breath: Math.sin((time + phase) * 2 * Math.PI)
+    // A breath is slow and a few pixels deep: it steps at the ambient pace, with all else that moves slowly, through
+    // nine poses, and the heroes are drawn anew only when the pose changes rather than at every frame.
+    readonly property real breath: Math.round(4 * Math.sin((ambient.time / 2.2 + phase) * 2 * Math.PI)) / 4
     readonly property real detail: size / 400
 
     function art(part) {
         return `hero/${part}-${element}-${look}`
     }
 
-    NumberAnimation on time { from: 0; to: 1; duration: 1600; loops: Animation.Infinite; running: mascot.visible }
+    AmbientClock { id: ambient }
 
     Item {
         x: -200

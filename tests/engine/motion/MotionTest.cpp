@@ -2,12 +2,16 @@
 #include "engine/animation/ParticleEffect.h"
 #include "engine/animation/Rig.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/time/Clock.h"
 #include "engine/tween/Tweens.h"
 #include "engine/world/Camera.h"
 #include "support/GameTest.h"
 
 #include <QDir>
 #include <QSignalSpy>
+
+#include <map>
+#include <set>
 
 namespace kavo {
 namespace {
@@ -45,6 +49,42 @@ TEST_F(Motions, ADriftStepsByWholePixelsAndEndsOnItsTarget) {
         }
     }
     EXPECT_EQ(seen, (QList<qreal>{10, 11, 12, 13, 14}));
+}
+
+/// A drift, ambient sparkles and what is bound to the ambient clock move only at the ambient pace, all in the same
+/// frames, however fast they go: a screen at rest is drawn again ten times a second, not at every frame.
+TEST_F(Motions, SlowAmbientMotionStepsTogetherAtTheAmbientPace) {
+    QQuickItem* scene = Load(R"(Item {
+        Item { objectName: "drifter" }
+        Item { objectName: "sparkles"; width: 100; height: 100; ParticleEffect { sprites: ["fx/sparkle"]; count: 4; lifetime: 3; speed: 200; loop: true; ambient: true } }
+        Item { objectName: "breather"; x: clock.time * 30; AmbientClock { id: clock } }
+    })");
+    const auto child = [scene](const char* name) { return scene->findChild<QQuickItem*>(name); };
+    Tweens::DriftX(child("drifter"), 300, 3).SetEase(Ease::Linear);
+    const auto state = [&](const char* name) {
+        QList<qreal> values;
+        for (const QQuickItem* item : QList<QQuickItem*>{child(name)} + child(name)->childItems()) {
+            values << item->x() << item->y() << item->rotation() << item->opacity() << item->scale();
+        }
+        return values;
+    };
+    constexpr const char* Movers[] = {"drifter", "sparkles", "breather"};
+    std::map<QString, QList<qreal>> last;
+    std::map<QString, std::set<qint64>> changedIn;
+    constexpr double Seconds = 2;
+    for (int frame = 0; frame < Seconds / FrameTime; ++frame) {
+        Step();
+        for (const char* name : Movers) {
+            if (const QList<qreal> now = state(name); std::exchange(last[name], now) != now && frame > 0) {
+                changedIn[name].insert(Clock::FrameCount());
+            }
+        }
+    }
+    for (const char* name : Movers) {
+        EXPECT_GE(changedIn[name].size(), Seconds * Clock::AmbientPace - 1) << name << " stood still";
+        EXPECT_LE(changedIn[name].size(), Seconds * Clock::AmbientPace + 1) << name << " moved at every frame";
+        EXPECT_EQ(changedIn[name], changedIn["drifter"]) << name << " steps in frames of its own";
+    }
 }
 
 TEST_F(Motions, AKilledOrOrphanedTweenStopsWithoutCompleting) {
