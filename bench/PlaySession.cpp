@@ -1,7 +1,12 @@
 #include "PlaySession.h"
 
+#include "engine/time/Clock.h"
 #include "engine/widgets/RecyclingList.h"
+#include "support/Programs.h"
 #include "ui/flow/UIRequest.h"
+
+#include <QFile>
+#include <QThread>
 
 #include <algorithm>
 #include <ctime>
@@ -27,14 +32,141 @@ private:
     double _start;
 };
 
+/// Processor milliseconds that a process of this machine has had, from its record in /proc.
+double ProcessorMilliseconds(qint64 pid) {
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QFile::ReadOnly)) {
+        return 0;
+    }
+    // The fields after the program's name, which may hold spaces, from the third on; user and system time are the
+    // 14th and 15th.
+    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+    constexpr int UserTime = 14 - 3;
+    return fields.size() > UserTime + 1
+               ? (fields[UserTime].toDouble() + fields[UserTime + 1].toDouble()) * 1000 / sysconf(_SC_CLK_TCK)
+               : 0;
+}
+
+/// A program that is ended when it goes out of scope.
+struct Program : QProcess {
+    ~Program() override {
+        terminate();
+        if (!waitForFinished(PatienceMs)) {
+            kill();
+            waitForFinished();
+        }
+    }
+};
+
 } // namespace
 
-void PlaySession::Begin() {
+std::pair<double, double> PlaySession::IdleCostInWindow(double seconds) {
+    Program server;
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24"});
+    const QString display = AwaitLine(server, "");
+    Program sandbox;
+    sandbox.start(ProgramPath("kavo-sandbox"), {"--port", "0"});
+    const QString address = AwaitLine(sandbox, "listening on").section(' ', -1);
+    if (display.isEmpty() || address.isEmpty()) {
+        std::printf("Xvfb or the sandbox did not start; the window's figures are missing\n");
+        return {};
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", ':' + display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("QT_LOGGING_RULES", "qt.scenegraph.general=true");
+    environment.remove("QT_QUICK_BACKEND");
+    Program game;
+    game.setProcessEnvironment(environment);
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    game.start(ProgramPath("kavo"), {"--server", "ws://" + address, "--api", "http://" + address, "--claim-api",
+                                     "http://" + address, "--rpc", "http://" + address + "/rpc"});
+    if (AwaitLine(sandbox, "began with").isEmpty()) {
+        std::printf("The game in the window did not reach the sandbox; the window's figures are missing\n");
+        return {};
+    }
+    const auto idle = [&] {
+        // The screen settles first: the title's islands arrive, the hall zooms in.
+        QThread::msleep(3000);
+        const double before = ProcessorMilliseconds(game.processId());
+        QThread::msleep(static_cast<unsigned long>(seconds * 1000));
+        return (ProcessorMilliseconds(game.processId()) - before) / seconds;
+    };
+    const auto input = [&](const QStringList& commands) {
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(environment);
+        xdotool.start("xdotool", commands);
+        xdotool.waitForFinished(PatienceMs);
+    };
+    const auto click = [&](const QString& control) {
+        const QPoint point = player.Locate(control).toPoint();
+        input({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+        player.Tap(control);
+        QThread::msleep(500);
+    };
+    const double title = idle();
+    click("Play");
+    player.Wait(1);
+    QThread::msleep(1000);
+    for (const auto& [field, text] : {std::pair<QString, QString>{"user name", "alice"}, {"password", Password}}) {
+        click(field);
+        input({"type", text});
+        player.Type(field, text);
+    }
+    click("Sign in");
+    if (AwaitLine(sandbox, "logged in").isEmpty()) {
+        std::printf("The game in the window did not sign in; the hall's figure is missing\n");
+        return {title, 0};
+    }
+    const double hall = idle();
+    std::printf("renderer in the window: %s\n",
+                game.readAll().contains("backend software") ? "the software scene graph" : "OpenGL");
+    AwaitHall();
+    player.Wait(2);
+    return {title, hall};
+}
+
+void PlaySession::Launch() {
     // In play the sandbox is a process of its own. Here it shares the game's, and its record of what it received, which
     // only tests read, would be counted as the game's memory.
     box.KeepRecord(false);
-    SignIn();
+    Connect();
     player.Wait(2);
+}
+
+double PlaySession::Begin() {
+    // The last of the four loads is held back, and handed over here, so that its moment is known.
+    box.AnswerNext("GET_LIST_TREE", {});
+    SendLoginForm("alice");
+    player.Wait(1);
+    Receive(R"({"id":"GET_LIST_TREE","data":[]})");
+    const double lastReply = Clock::Time();
+    // Game time to the frame that opens the hall, and the processor time of that frame, drawing included.
+    double openingFrame = 0;
+    while (Clock::Time() - lastReply < 10) {
+        const Stopwatch stopwatch;
+        Step();
+        if (IsOpen(UIId::MainHallWindow)) {
+            player.Window().Draw();
+            openingFrame = stopwatch.Milliseconds() / 1000;
+            break;
+        }
+    }
+    const double sinceReply = Clock::Time() - lastReply + openingFrame;
+    AwaitHall();
+    player.Wait(2);
+    return sinceReply;
+}
+
+double PlaySession::IdleCost(double seconds) {
+    _drawsOnlyChanges = true;
+    const std::vector<FrameCost> frames = Record([&] { player.Wait(seconds); });
+    _drawsOnlyChanges = false;
+    double milliseconds = 0;
+    for (const FrameCost& frame : frames) {
+        milliseconds += frame.whole;
+    }
+    return milliseconds / seconds;
 }
 
 double PlaySession::RepaintStillHall(int times) {
@@ -163,7 +295,11 @@ void PlaySession::Step() {
     Game::Current().Step(_frameTime);
     if (_recording) {
         const double work = stopwatch.Milliseconds();
-        player.Window().Draw();
+        // Laying out is what asks for a drawing.
+        player.Window().LayOut();
+        if (!_drawsOnlyChanges || player.Window().HasChanged()) {
+            player.Window().Draw();
+        }
         _recording->push_back({work, stopwatch.Milliseconds()});
     }
 }

@@ -22,7 +22,20 @@ struct Opening {
 /// It stands outside any test run: a fault it hears is printed, not failed.
 class PlaySession : public TourTest {
 public:
-    void Begin();
+    /// Launches the game and lets its title settle.
+    void Launch();
+    /// Signs in from the title and lets the hall settle; the seconds from the last load's reply to the end of the
+    /// hall's first frame, in game time.
+    double Begin();
+
+    /// Processor milliseconds that each second of the screen on view costs while the player does nothing, drawing
+    /// included, at the window's frame rate.
+    double IdleCost(double seconds);
+    /// The same for the game as a program of its own, in a real window on a virtual X server at the design size, with
+    /// the renderer that it picks there: its title, and its hall once it has signed in by clicks and keys. This
+    /// session, which has only launched, mirrors the clicks, to know where they go, and ends in the hall. Zero for what
+    /// could not be measured.
+    std::pair<double, double> IdleCostInWindow(double seconds);
 
     /// The median time of a picture of the whole hall, drawn afresh while nothing changes.
     double RepaintStillHall(int times);
@@ -54,6 +67,8 @@ private:
     std::vector<FrameCost> Record(const std::function<void()>& play);
 
     std::vector<FrameCost>* _recording = nullptr;
+    /// Whether a recorded frame is drawn only when the scene asked for it, as a real window draws.
+    bool _drawsOnlyChanges = false;
     /// Game time of a frame; longer frames play unrecorded battles sooner.
     double _frameTime = FrameTime;
 };

@@ -215,9 +215,24 @@ void PlayScene(PlaySession& session, const char* name, Scene play) {
 int PlayOnly(const std::string& only) {
     PlaySession session;
     RasterStore::Open(RasterStore::StandardFolder());
-    session.Begin();
+    session.Launch();
+    constexpr double IdleSeconds = 4;
+    if (only == "window") {
+        const auto [title, hall] = session.IdleCostInWindow(IdleSeconds);
+        const double repaint = session.RepaintStillHall(Repaints);
+        Print("idle/title/window", title / repaint);
+        Print("idle/hall/window", hall / repaint);
+        return 0;
+    }
+    const double idleTitle = session.IdleCost(IdleSeconds);
+    Print("hall/since last load", session.Begin());
     const double repaint = session.RepaintStillHall(Repaints);
     Print("repaint", repaint);
+    Print("idle/title/offscreen", idleTitle / repaint);
+    Print("idle/hall/offscreen", session.IdleCost(IdleSeconds) / repaint);
+    if (only == "idle") {
+        return 0;
+    }
     constexpr int ManyHeroes = 10'000;
     const auto battle = [&] { return session.FightBoss(); };
     const auto flick = [&] { return session.FlickThroughHeroes(ManyHeroes); };

@@ -13,6 +13,9 @@ TestWindow::TestWindow() {
     Resize(Scene::DesignSize.toSize());
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(&_window, &focus);
+    for (const auto changed : {&QQuickRenderControl::renderRequested, &QQuickRenderControl::sceneChanged}) {
+        QObject::connect(&_control, changed, [this] { _changed = true; });
+    }
 }
 
 void TestWindow::ShowScene() {
@@ -37,6 +40,7 @@ const QImage& TestWindow::Draw() {
     LayOut();
     _control.sync();
     _control.render();
+    _changed = false;
     return _image;
 }
 

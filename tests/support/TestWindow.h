@@ -16,6 +16,8 @@ public:
     void Resize(QSize size);
     void LayOut();
     const QImage& Draw();
+    /// Whether the scene has asked to be drawn since the last drawing, as it asks a real window.
+    bool HasChanged() const { return _changed; }
     /// Draws the whole scene afresh, as after the window was uncovered, whatever has changed since the last picture.
     QImage Repaint();
 
@@ -32,6 +34,7 @@ private:
     QQuickWindow _window{&_control};
     QImage _image;
     Qt::MouseButtons _buttons;
+    bool _changed = true;
 };
 
 } // namespace kavo
