@@ -154,6 +154,23 @@ void Play(Figures& figures, QString& slowestScreen) {
             slowest.emplace_back(runs["opening/slowest"].back(), screen);
         }
     }
+    // The game in a real window, as a program of its own, beside a run of the play that mirrors its clicks.
+    for (int run = 0; run < Runs; ++run) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CACHE_HOME", qEnvironmentVariable("XDG_CONFIG_HOME") + "/cache");
+        process.setProcessEnvironment(environment);
+        process.start(QCoreApplication::applicationFilePath(), {"--play", "window"});
+        while (process.canReadLine() || process.waitForReadyRead(PatienceMs)) {
+            const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            std::printf("%s\n", qPrintable(line));
+            if (const qsizetype space = line.lastIndexOf(' '); line.startsWith("figure ")) {
+                runs[line.mid(7, space - 7).toStdString()].push_back(line.mid(space + 1).toDouble());
+            }
+        }
+        process.waitForFinished(PatienceMs);
+    }
     for (const auto& [name, values] : runs) {
         figures[name] = Median(values);
     }
@@ -209,7 +226,8 @@ void PlayScene(PlaySession& session, const char* name, Scene play) {
 }
 
 /// Plays the game through and prints its figures; `only` names one scene to play alone, "battle" or "flick", for a
-/// profiler, "open" to list every screen's first opening, slowest first, as a ratio to the repaint, or "screens" to end
+/// profiler, "idle" to end after the idle title and hall, "window" to measure those in a real window instead, "open"
+/// to list every screen's first opening, slowest first, as a ratio to the repaint, or "screens" to end
 /// once every screen was opened, for a heap profile of the peak. Its pictures are kept in the platform's cache
 /// location, as the game keeps them.
 int PlayOnly(const std::string& only) {
