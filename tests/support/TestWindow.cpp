@@ -37,10 +37,11 @@ void TestWindow::LayOut() {
 }
 
 const QImage& TestWindow::Draw() {
+    // Before drawing, so that a change that drawing itself makes asks for the next picture.
+    _changed = false;
     LayOut();
     _control.sync();
     _control.render();
-    _changed = false;
     return _image;
 }
 
