@@ -31,8 +31,8 @@ double Difference(const QImage& left, const QImage& right) {
     return sum / static_cast<double>(a.sizeInBytes());
 }
 
-/// The real client in a real window, drawn by OpenGL on a virtual X server. The same scenes, played in this process,
-/// tell where to click and what should be seen.
+/// The real client in a real window on a virtual X server, drawn with the renderer that it picks there. The same
+/// scenes, played in this process, tell where to click and what should be seen.
 class RealWindow : public TourTest {
 protected:
     explicit RealWindow(QString screenSize = "1280x720") : _screenSize(std::move(screenSize)) {}
@@ -109,7 +109,7 @@ protected:
     Child client;
 };
 
-TEST_F(RealWindow, APlayerSignsInByRealInputAndReachesTheHallUnderOpenGL) {
+TEST_F(RealWindow, APlayerSignsInByRealInputAndReachesTheHallInARealWindow) {
     Connect();
     ASSERT_NO_FATAL_FAILURE(AwaitSamePicture());
     Click("Play");
