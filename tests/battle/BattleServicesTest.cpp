@@ -204,6 +204,11 @@ TEST_F(BattleServicesTest, ASearchIsCalledOffOnlyWhenTheMainHeroChangedUnderIt) 
     const auto callOff = [] { CancelPlayPvpServerService::SendRequest(); };
     const auto sell = [this] { Command("sell"); };
     const auto sameTeam = [this] { Receive(R"({"id":"HERO_HAS_CHANGED"})"); };
+    const auto loseLink = [this] {
+        Command("drop");
+        Run(5);
+        LogIn("erin");
+    };
     struct Step {
         const char* player;
         const char* what;
@@ -217,6 +222,7 @@ TEST_F(BattleServicesTest, ASearchIsCalledOffOnlyWhenTheMainHeroChangedUnderIt) 
         {"bob", "a search, and a change that left the main hero", {search, sameTeam}, 0, false},
         {"carol", "the main hero gone under the search", {search, sell}, 1, true},
         {"dave", "after the search was called off", {search, callOff, sell}, 1, false},
+        {"erin", "after the search was lost with the link", {search, loseLink, sell}, 0, false},
     };
     for (const Step& step : steps) {
         LogIn(step.player);

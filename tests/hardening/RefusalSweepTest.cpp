@@ -13,7 +13,7 @@ namespace {
 /// What a refusal may leave on screen: the words that tell the player, and the hall.
 bool MayOpen(UIId screen) {
     return screen == UIId::InfoPopup || screen == UIId::ToastPanel || screen == UIId::MainHallWindow ||
-           screen == UIId::DelayResponsePanel;
+           screen == UIId::CameraDragger || screen == UIId::DelayResponsePanel;
 }
 
 /// The player's state that a refusal must leave as it was.
@@ -69,6 +69,15 @@ TEST_F(RefusalSweepTest, ARefusedCommandChangesNothingOpensNoSuccessAndIsToldOnc
         {"FERTILIZING_TREE", true},
         {"HARVEST_TREE_FRUIT", true},
         {"RESTORE_DYING_TREE", true},
+        // Pushed after a transaction of the chain, whose own failure the wallet tells.
+        {"FUSION_HERO", false, UIId::FusionWindow},
+        {"FUSION_CANCEL", false, UIId::FusionWindow},
+        {"BREEDING_HERO", false, UIId::BreedingWindow},
+        {"BREEDING_CANCEL", false, UIId::BreedingWindow},
+        {"SELECT_CARD", true},
+        {"CHAT_IN_GAME", true},
+        {"JOIN_ARENA", false},
+        {"END_GAME", false},
         {"CANCEL_PLAY_PVP", false},
         {"CHECK_EXIST_CURRENT_LOTTERY_LUCKY_NUMBER", false},
         {"GET_LIST_HERO", false},

@@ -196,5 +196,42 @@ TEST_F(LotteryWidgetsTest, AWinIsShownOnceWhetherItWasPushedAtTheDrawOrLater) {
     }
 }
 
+TEST_F(LotteryWidgetsTest, AWinPushedJustAfterTheDrawIsMarkedInTheDrawsCycleThoughTheServersTimeIsKnownToTheSecond) {
+    // The server's time comes in whole seconds and a moment late, so the client's reading of it runs up to a second
+    // or so behind: a win pushed as the draw ends must still count for the cycle that the draw began.
+    const QDateTime draw(QDate(2024, 3, 15), QTime(0, 0), Qt::UTC);
+    struct Case {
+        const char* what;
+        int configAtMs;
+        int winAtMs;
+    };
+    const Case cases[] = {
+        {"the time read at .9 of a second, the win pushed 50 ms after the draw", -2'100, 50},
+        {"the time read at .4 of a second, the win pushed 300 ms after the draw", -600, 300},
+        {"the time read in whole seconds, the win pushed 2 s after the draw", -3'000, 2'000},
+    };
+    for (const Case& each : cases) {
+        Preferences::SetString("LotteryStorage", "");
+        Clock::SetNow(draw.addMSecs(each.configAtMs));
+        Restart();
+        LogIn("alice");
+        Run(0.1);
+        Settle();
+        Bus::Emit(EventName::Client::Lottery::AllowLottery, true);
+        Clock::SetNow(draw.addMSecs(each.winAtMs));
+        Receive(R"({"id":"WIN_LOTTERY","data":{"luckyNumber":7,"type":"DAILY","winOrder":3}})");
+        EXPECT_TRUE(Preferences::GetString("LotteryStorage").contains(QString::number(draw.toMSecsSinceEpoch())))
+            << each.what << ": " << qPrintable(Preferences::GetString("LotteryStorage"));
+
+        Clock::SetNow(draw.addSecs(600));
+        Restart();
+        const qsizetype before = box.Received("GET_LOTTERY_RESULT").size();
+        LogIn("alice");
+        Run(0.1);
+        Settle();
+        EXPECT_EQ(box.Received("GET_LOTTERY_RESULT").size(), before) << each.what << ": the win is shown again";
+    }
+}
+
 } // namespace
 } // namespace kavo

@@ -165,6 +165,7 @@ void PvpErrorHandler::OnCreated() {
     Listen(EventName::Server::PlayPvp, [this] { _isSearching = !PlayPvpServerService::Response().IsError(); });
     Listen(EventName::Server::CancelPlayPvp, [this] { _isSearching = false; });
     Listen(EventName::Client::PlayerChanged, [this] { _isSearching = false; });
+    Listen(EventName::Server::Stopped, [this] { _isSearching = false; });
     Listen(Battle::NextPvpBattleByTicketError, &PvpErrorHandler::NextPvpBattleByTicketError);
     Listen(Battle::NextPvpBattleInTimeLimitError, [this] {
         ToastData{nextPvpBattleInTimeLimit, nextPvpBattleByTicketToastLevel}.Show();

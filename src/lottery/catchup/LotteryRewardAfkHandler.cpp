@@ -111,20 +111,28 @@ void LotteryRewardAfkHandler::OnWinLottery() {
     const auto entry =
         std::ranges::find_if(storage.lotteries, [](const auto& kept) { return BelongsToPlayer(kept.address); });
     if (entry != storage.lotteries.end()) {
-        entry->time = CurrentMark();
+        entry->time = WinMark();
     } else {
-        storage.lotteries.append({NetworkService::PlayerInfo().address, CurrentMark()});
+        storage.lotteries.append({NetworkService::PlayerInfo().address, WinMark()});
     }
     Preferences::SetString(LotteryStorage, Json::Write(storage));
     Preferences::Save();
 }
 
-qint64 LotteryRewardAfkHandler::CurrentMark() {
+qint64 LotteryRewardAfkHandler::CurrentMark(qint64 leadMilliseconds) {
     // The start of the cycle by the server's clock, in milliseconds. The game clock runs behind the server's, so a win
     // pushed at a draw would otherwise be marked in the cycle before it and shown again at the next login.
-    const qint64 cycle = std::max(_cycleSeconds, 1);
+    const qint64 cycle = std::max<qint64>(_cycleSeconds, 1) * 1000;
     const TimeManager* clock = TimeManager::Instance();
-    return (clock ? clock->ServerNow() : Clock::UtcNow()).toSecsSinceEpoch() / cycle * cycle * 1000;
+    const qint64 now = (clock ? clock->ServerNow() : Clock::UtcNow()).toMSecsSinceEpoch();
+    return (now + std::min(leadMilliseconds, cycle / 2)) / cycle * cycle;
+}
+
+qint64 LotteryRewardAfkHandler::WinMark() {
+    // The server's time comes in whole seconds and a moment late, so its reading here runs behind by up to a second
+    // and the reply's way. A win is told only after its draw: one heard that close before a cycle begins is of it.
+    constexpr qint64 ReadingLagMilliseconds = 5000;
+    return CurrentMark(ReadingLagMilliseconds);
 }
 
 bool LotteryRewardAfkHandler::HasSeenLastDraw() {

@@ -59,7 +59,9 @@ private:
     void UpdateTime(int second);
 
     /// The mark of the present cycle: the instant of the draw that began it.
-    qint64 CurrentMark();
+    qint64 CurrentMark(qint64 leadMilliseconds = 0);
+    /// The mark of the cycle of a win just heard.
+    qint64 WinMark();
     bool HasSeenLastDraw();
     Routine CatchUp();
     Routine OnJackpot();
