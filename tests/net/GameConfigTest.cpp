@@ -60,6 +60,15 @@ TEST_F(GameConfigTest, LookupsTakeTheFirstMatchingRowOrFallBack) {
     EXPECT_EQ(LoadGameConfigServerService::GetPvpTicketRequire(), std::numeric_limits<int>::max());
 }
 
+TEST_F(GameConfigTest, ACoinTheClientDoesNotKnowIsThatPriceAloneAndTheRestOfTheConfigurationStands) {
+    Configure(R"({"server_time":"15-Mar-2024 10:00:00","tree":{"price":[{"money":"RUBY","quantity":7},
+        {"money":"BUsd","quantity":5}]},"lottery":{"reward_interval_time":3600000}})");
+    ASSERT_FALSE(LoadGameConfigServerService::Response().IsError());
+    EXPECT_EQ(GameConfig().tree.price.value(1).quantity, 5);
+    EXPECT_EQ(GameConfig().tree.price.value(0).quantity, 7);
+    EXPECT_EQ(GameConfig().lottery.reward_interval_time, 3'600'000);
+}
+
 TEST_F(GameConfigTest, TheLotteryPaysByRankAndClosesBeforeEachDraw) {
     Launch();
     EXPECT_FALSE(GameConfig().lottery.IsOpenBuy());

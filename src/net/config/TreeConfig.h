@@ -8,7 +8,9 @@
 
 namespace kavo {
 
-KAVO_ENUM(TreeCoinType, Solix = 0, BUsd = 1, Veko = 2, Pebran = 3)
+KAVO_ENUM(TreeCoinType, Unknown = -1, Solix = 0, BUsd = 1, Veko = 2, Pebran = 3)
+/// A coin that the server adds to a price is that price's alone: the rest of the configuration is still read.
+KAVO_ENUM_UNKNOWN(TreeCoinType, Unknown)
 
 } // namespace kavo
 
