@@ -66,6 +66,13 @@ TEST_F(OutsideTextTour, EveryPlaceThatShowsOutsideTextShowsItAsWritten) {
     }
 }
 
+TEST_F(OutsideTextTour, TheLatestVersionThatTheServerNamesIsShownAsWritten) {
+    box.State().release = Tagged;
+    Launch();
+    player.WaitFor("Update needed");
+    EXPECT_TRUE(player.Sees(Tagged)) << qPrintable(player.Texts().join(" | "));
+}
+
 } // namespace
 
 } // namespace kavo

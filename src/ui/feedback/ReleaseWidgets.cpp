@@ -21,7 +21,7 @@ void ApplicationVersionText::OnCreated() {
 void LatestVersionText::OnEnabled() {
     using Releases = GetLatestClientReleaseServerService;
     if (!Releases::Response().IsError()) {
-        text->SetText(Format(textFormat, Releases::GetLatestPlatformOnThisDeviceRelease()));
+        text->ShowAsWritten(Format(textFormat, Releases::GetLatestPlatformOnThisDeviceRelease()));
     }
 }
 
