@@ -150,6 +150,7 @@ TEST_F(SettingsTour, EveryControlOfAFeatureTheSlaveMayNotUseIsShutToItAndOpenToT
         {"BuyPvpTicket", {"Arena", "tickets"}, {"ticket quantity", "3"}, "buy tickets"},
         {"Bridge", {"Bank"}, {}, "Bridge"},
         {"MysteryChest", {"Mystery Chest"}, {}, "1 chest"},
+        {"UpdateEnergy", {"open energy"}, {}, "pay in VeKo"},
     };
     for (const QString role : {"Master", "Slave"}) {
         if (role == "Slave") {
