@@ -1,3 +1,4 @@
+#include "core/events/EventName.h"
 #include "engine/text/Format.h"
 #include "heroes/roster/GetHeroListServerService.h"
 #include "support/TourTest.h"
@@ -47,8 +48,12 @@ TEST_F(LotteryTour, TicketsArePickedByHandUpToTheLimitAndBySliderAndAPurchaseMay
     EXPECT_EQ(player.Reads("question"), "Are you sure you want to buy 5 tickets with price 500 PEBRANS?");
     player.Photograph("ConfirmBuyLotteryTicketPopup");
     box.RefuseNext("BUY_LOTTERY_TICKET", "That ticket is already sold");
+    int told = 0;
+    Bus::Subscribe(EventName::ScreenEvent::ShowToastPanel, nullptr, [&] { ++told; });
     player.Tap("Buy");
     player.WaitFor("That ticket is already sold");
+    player.Wait(1);
+    EXPECT_EQ(told, 1);
     EXPECT_EQ(Pebran(), "100,000");
     player.ScrollTo("tickets", "unpick " + QString::number(heroes[5]));
 
