@@ -114,6 +114,13 @@ TEST_F(SeasonTest, EachPrizeBandIsLabelledByItsOwnRanks) {
     EXPECT_EQ(Find<Label>("r2").Text(), "6th to 12th");
     EXPECT_EQ(Find<Label>("r3").Text(), "-") << "a label without a row";
 
+    // A row whose ranks cannot be read names none.
+    pvp.leaderboard_reward = {{"", 0.5F}, {"-5", 0.1F}, {"first", 0.01F}, {"0", 0.01F}};
+    Bus::Emit(EventName::UI::Select<LeaderboardRankReward>(), LeaderboardRankReward(pvp));
+    for (const char* name : {"r0", "r1", "r2", "r3"}) {
+        EXPECT_EQ(Find<Label>(name).Text(), "-") << name;
+    }
+
     struct Case {
         int rank;
         const char* ordinal;

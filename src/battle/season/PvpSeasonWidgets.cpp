@@ -157,7 +157,8 @@ void PvpSeasonRewardInfo::UpdateView() {
         rewardTexts[i]->SetText(i < rows.size() ? FormatNumber(rows[i].pebran, u"N0") : textDefault);
     }
     for (qsizetype i = 0; i < rankTexts.size(); ++i) {
-        rankTexts[i]->SetText(i < rows.size() ? RanksOf(rows[i]) : textDefault);
+        // A row whose ranks could not be read names no rank, rather than a "0th".
+        rankTexts[i]->SetText(i < rows.size() && rows[i].topMin >= 1 ? RanksOf(rows[i]) : textDefault);
     }
 }
 
