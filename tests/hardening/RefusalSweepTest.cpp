@@ -97,9 +97,12 @@ TEST_F(RefusalSweepTest, ARefusedCommandChangesNothingOpensNoSuccessAndIsToldOnc
         {"GET_TRANSACTION_HISTORY", false},
         {"CALCULATE_HERO_TEAM_POWER", false},
     };
-    // A refusal may come with or without a `data` key.
-    const QByteArray forms[] = {R"("error":"Refused by the sweep")", R"("error":"Refused by the sweep","data":{})",
-                                R"("error":"Refused by the sweep","data":"")"};
+    // A refusal may come with or without a `data` key, and that data may look like a success's.
+    const QByteArray forms[] = {
+        R"("error":"Refused by the sweep")", R"("error":"Refused by the sweep","data":{})",
+        R"("error":"Refused by the sweep","data":"")",
+        R"("error":"Refused by the sweep","data":[{"type":0,"number":5,"amount":5,"pbrToken":5}])",
+        R"("error":"Refused by the sweep","data":{"pbrToken":5,"numberPVPTicket":5,"veKo":5})"};
 
     SignIn();
     OpenEveryScreen();
