@@ -105,6 +105,24 @@ const std::vector<Gate> Gates = {
          player.Wait(0.5);
      },
      "assemble", [] { return GameConfig().inventory.GetPriceToAssemble(int(FragmentType::ExpCard)).pebran; }, ""},
+    {"FragmentPacking",
+     [](Player& player) {
+         player.Tap("bag");
+         player.Wait(0.5);
+         player.Tap("Land Fragment");
+         player.Tap("pack");
+         player.WaitFor("Packs of 10 land fragments: 1");
+     },
+     "Pack", [] { return GameConfig().inventory.GetPriceToPack(int(FragmentType::Land)).pebran; },
+     "Not enough for that many packs."},
+    {"BoxUnboxing",
+     [](Player& player) {
+         player.Tap("bag");
+         player.Wait(0.5);
+         player.Tap("Boxes");
+         player.Tap("Exp Card Fragment Box");
+     },
+     "open box", [] { return GameConfig().inventory.GetPriceToUnbox(int(FragmentType::ExpCard)).pebran; }, ""},
     {"PackUnpacking",
      [](Player& player) {
          player.Tap("bag");
