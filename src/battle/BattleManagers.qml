@@ -95,11 +95,16 @@ Item {
         onHeard: {
             closeArena.send()
             closeBattlePage.send()
+            closeScores.send()
+            closeReward.send()
             chooseTeam.send()
         }
     }
     Close { id: closeArena; uiId: UIId.ArenaNavigator }
     Close { id: closeBattlePage; uiId: UIId.MyTeamPopup }
+    // The next battle of a result is refused as well, once its team is gone.
+    Close { id: closeScores; uiId: UIId.PvpBattleResultPopup }
+    Close { id: closeReward; uiId: UIId.PvpBattleRewardPopup }
     UIRequest { id: chooseTeam; action: UIAction.Switch; uiId: UIId.SelectTeamWindow; haveAnimation: true }
 
     // Refusals of the battle that no screen shows otherwise.

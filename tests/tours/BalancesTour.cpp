@@ -6,6 +6,7 @@
 #include "net/config/LoadGameConfigServerService.h"
 #include "net/services/NetworkService.h"
 #include "support/TourTest.h"
+#include "trees/record/CarePrices.h"
 
 namespace kavo {
 
@@ -104,6 +105,24 @@ const std::vector<Gate> Gates = {
          player.Wait(0.5);
      },
      "assemble", [] { return GameConfig().inventory.GetPriceToAssemble(int(FragmentType::ExpCard)).pebran; }, ""},
+    {"FragmentPacking",
+     [](Player& player) {
+         player.Tap("bag");
+         player.Wait(0.5);
+         player.Tap("Land Fragment");
+         player.Tap("pack");
+         player.WaitFor("Packs of 10 land fragments: 1");
+     },
+     "Pack", [] { return GameConfig().inventory.GetPriceToPack(int(FragmentType::Land)).pebran; },
+     "Not enough for that many packs."},
+    {"BoxUnboxing",
+     [](Player& player) {
+         player.Tap("bag");
+         player.Wait(0.5);
+         player.Tap("Boxes");
+         player.Tap("Exp Card Fragment Box");
+     },
+     "open box", [] { return GameConfig().inventory.GetPriceToUnbox(int(FragmentType::ExpCard)).pebran; }, ""},
     {"PackUnpacking",
      [](Player& player) {
          player.Tap("bag");
@@ -135,6 +154,41 @@ const std::vector<Gate> Gates = {
          player.Tap("fewer levels");
      },
      "restore levels", [] { return Scene::Root()->findChild<RestoreLevelsPrice*>()->RestorePrice(); }, ""},
+    {"TreeCare",
+     [](Player& player) {
+         player.Tap("Tree Farm");
+         player.WaitFor("Tree #101");
+         player.Tap("Care");
+         player.Tap("Water & fertilise");
+         player.WaitFor("Care for the tree");
+         player.Slide("Water", 1);
+         player.Slide("Fertiliser", 1);
+     },
+     "pay in Pebran", [] { return qint64{Bus::DataOr<int>("CareTreePebranPrice")}; },
+     "Your balance does not cover this care in both currencies."},
+    {"TreeRestore",
+     [](Player& player) {
+         player.Tap("Tree Farm");
+         player.ScrollTo("trees", "tree #104");
+         player.Tap("tree #104");
+         player.Tap("Care");
+         player.Tap("Restore");
+         player.WaitFor("A withered tree");
+         player.Tap("Restore");
+         player.WaitFor("Pay 5,000 Pebran to restore this tree?");
+     },
+     "Restore", [] { return qint64{FindTreeConfig()->general.pebranCostToRestoreDyingTree}; },
+     "You do not have enough Pebran."},
+    {"Withdraw",
+     [](Player& player) {
+         player.Tap("Bank");
+         player.Tap("Bridge");
+         player.WaitFor("Pebran in the game");
+         player.Tap("Withdraw");
+         player.WaitFor("Fee");
+         player.Type("amount", "200000");
+     },
+     "Withdraw", [] { return qint64{200000}; }, "Insufficient balance"},
     {"EnergyUpgrade", [](Player& player) { player.Tap("open energy"); }, "pay in Pebran",
      [] { return GameConfig().energy.capacity.value(NetworkService::PlayerInfo().energyInfo->Level()).upgrade_cost; },
      ""},

@@ -5,12 +5,15 @@
 #include "battle/services/StartGameServerService.h"
 #include "battle/stage/StageWidgets.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/world/Camera.h"
 #include "heroes/model/OptimizeHeroModel.h"
 #include "login/account/LoginServerService.h"
 #include "net/services/NetworkService.h"
 #include "support/TourTest.h"
+#include "ui/flow/UIObject.h"
 
 #include <QJsonArray>
+#include <QPointer>
 
 namespace kavo {
 namespace {
@@ -229,6 +232,55 @@ TEST_F(BattleTour, ASearchIsCalledOffAndAnotherFindsNobody) {
     player.WaitFor("Boss battle");
     EXPECT_FALSE(IsOpen(UIId::MatchingPvpWindow));
     EXPECT_EQ(Balance(MoneyType::PvpTicket), box.Player("alice").tickets);
+}
+
+TEST_F(BattleTour, TheHallZoomsOncePerLoginThoughEnoughWindowsLetItGo) {
+    sandbox::Account& alice = box.Player("alice");
+    SignIn();
+    player.Wait(2);
+    ASSERT_LT(Camera::Main()->OrthographicSize(), 5.1) << "the first hall of a login has zoomed in";
+    QPointer<UIObject> hall;
+    for (UIObject* screen : Scene::Root()->findChildren<UIObject*>()) {
+        if (screen->Id() == UIId::MainHallWindow) {
+            hall = screen;
+        }
+    }
+    ASSERT_TRUE(hall);
+
+    // A battle, then the team screens that a battle without a team leads to, all without passing the hall.
+    OpenArena();
+    Command("battle win 1");
+    player.Tap("fight boss");
+    player.WaitFor("Phase 1", 10);
+    PlayEveryRound();
+    AwaitResult();
+    player.Tap("continue");
+    Until([] { return IsOpen(UIId::PvpBattleRewardPopup) || IsOpen(UIId::PvpBattleResultPopup); }, 5, "the scores");
+    if (IsOpen(UIId::PvpBattleRewardPopup)) {
+        player.Tap("scores");
+    }
+    // The team is sold from under the player, hero by hero.
+    for (const qint64 id : QList(alice.pveTeam)) {
+        Command(QString("sell %1").arg(id));
+    }
+    ASSERT_TRUE(alice.pveTeam.isEmpty());
+    player.Tap("next battle");
+    Until([] { return IsOpen(UIId::SelectTeamWindow); }, 5, "the team screen");
+    player.Wait(0.5);
+    EXPECT_FALSE(IsOpen(UIId::PvpBattleResultPopup)) << "the battle's scores do not stay over the team screen";
+    EXPECT_FALSE(IsOpen(UIId::PvpBattleRewardPopup));
+    player.Tap("Heroes");
+    player.Wait(0.5);
+    player.Tap("Restore");
+    player.Wait(0.5);
+    player.Tap("Team");
+    player.Wait(0.5);
+    ASSERT_TRUE(hall.isNull()) << "the hall has stayed closed behind more screens than a frame keeps";
+
+    player.PressBack();
+    Until([] { return IsOpen(UIId::MainHallWindow); }, 5, "the hall");
+    EXPECT_FALSE(RunUntil([] { return Camera::Main()->OrthographicSize() > 5.1; }, 2))
+        << "a hall made afresh within the login does not zoom again";
 }
 
 TEST_F(BattleTour, NoEnergyAndNoTeamFightNoBattle) {

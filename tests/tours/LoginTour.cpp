@@ -177,16 +177,10 @@ TEST_F(LoginTour, ALostLinkLeadsBackToTheLoginAndTheNextPlayerFindsNothingOfTheF
     player.WaitFor("signed in on another device");
 }
 
-TEST_F(LoginTour, TheHallZoomsOncePerLoginEvenWhenItIsLetGoAndMadeAfresh) {
+TEST_F(LoginTour, TheNextLoginZoomsIntoTheHallAgain) {
     SignIn("alice");
-    player.Tap("Fusion");
-    player.Wait(0.5);
-    // What a frame does to a screen that has stayed closed behind four others.
-    UIRequest{.action = UIAction::Destroy, .id = UIId::MainHallWindow}.SendRequest();
-    player.Tap("back");
-    ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::MainHallWindow); }, 1));
-    EXPECT_LT(Camera::Main()->OrthographicSize(), 5.1) << "a hall made afresh within the login does not zoom again";
-
+    player.Wait(2);
+    ASSERT_LT(Camera::Main()->OrthographicSize(), 5.1);
     Command("drop");
     player.WaitFor("cannot reach its server");
     player.Tap("Reconnect");

@@ -137,6 +137,21 @@ TEST_F(MysteryChestTour, LuckyPointsAreClaimedForALandFragmentThatCostsNoChest) 
     EXPECT_FALSE(player.CanTap("claim"));
 }
 
+TEST_F(MysteryChestTour, TheChestThatTakesTheLastLandLeavesNoneToOpenMore) {
+    sandbox::Account& alice = box.Player("alice");
+    alice.pebran = 5000;
+    box.State().chestLandFragments = 1;
+    box.State().nextChests = {Drop{LandFragment, 1, 1}};
+    SignIn();
+    OpenShop();
+    OpenChests("1 chest");
+    ASSERT_EQ(box.State().chestLandFragments, 0);
+    EXPECT_FALSE(player.CanTap("open more")) << "no land is left for another chest";
+    player.Tap("done");
+    player.Wait(0.3);
+    EXPECT_FALSE(player.CanTap("1 chest"));
+}
+
 } // namespace
 
 } // namespace kavo

@@ -133,6 +133,11 @@ TEST_F(PvpSeasonTour, TicketsAreBoughtOnlyWhenAffordableAndGranted) {
 
 TEST_F(PvpSeasonTour, LastSeasonsPrizeIsClaimedOnce) {
     SignIn();
+    player.Tap("Bank");
+    player.WaitFor("Piggy bank");
+    EXPECT_EQ(player.Reads("locked total"), "Locked 3,750");
+    player.PressBack();
+    player.Wait(0.5);
     Command("prize 3");
     player.Tap("Arena");
     player.WaitFor("Claim!");
@@ -149,6 +154,14 @@ TEST_F(PvpSeasonTour, LastSeasonsPrizeIsClaimedOnce) {
     player.Wait(0.5);
     EXPECT_FALSE(player.Sees("Claim!"));
     EXPECT_TRUE(box.Player("alice").seasonPrize->isClaimed);
+    player.Tap("close");
+    player.Wait(0.5);
+    player.Tap("Bank");
+    player.WaitFor("Piggy bank");
+    EXPECT_EQ(player.Reads("locked total"), "Locked 35,350") << "the prize is locked in the piggy bank";
+    player.PressBack();
+    player.Wait(0.5);
+    player.Tap("Arena");
 
     player.Tap("season chest");
     player.WaitFor("Season Prizes");
