@@ -5,6 +5,8 @@
 #include "net/routing/ErrorCase.h"
 #include "net/routing/NetworkApiManager.h"
 #include "net/services/GetLatestClientReleaseServerService.h"
+#include "trees/services/GetListTreeServerService.h"
+#include "trees/services/TreeNoticeServices.h"
 #include "ui/flow/ActiveUIs.h"
 #include "wallet/piggybank/GetRewardHistoryAllServerService.h"
 
@@ -27,6 +29,12 @@ bool IsOutOfVersion() {
     return WasGranted<Releases>() && Releases::GetLatestPlatformOnThisDeviceRelease() != Application::Version();
 }
 
+/// Only a purchase that the server reported, and whose list came back with trees in it, has trees to show.
+bool HasNewTrees() {
+    return IsInGame() && TreeHasChangedServerService::IsPurchase() && WasGranted<GetListTreeServerService>() &&
+           !GetListTreeServerService::NewTrees().isEmpty();
+}
+
 } // namespace
 
 void UIFlowConfig::RegisterEvents() const {
@@ -43,12 +51,12 @@ void UIFlowConfig::RegisterEvents() const {
     SendWhenGranted(Server::WinLottery, requests->onWinLottery);
     SendWhenGranted(Server::ConvertPvpKeyToReward, requests->onConvertKeyPvp);
     SendWhenGranted(Server::OpenMysteryChest, requests->onReceivedFormMysteryChest);
-    SendOn(Server::HaveNewTree, requests->onBuyTreeSuccess, IsInGame);
+    SendOn(Server::HaveNewTree, requests->onBuyTreeSuccess, HasNewTrees);
     SendWhenGranted(Server::FertilizingTree, requests->onCareTree);
     SendWhenGranted(Server::ActiveTree, requests->onActiveTree);
 
     Bus::Subscribe(Server::OpenMysteryChest, this, [] {
-        if (!NetworkApiManager::IsErrorReply(Server::OpenMysteryChest)) {
+        if (IsInGame() && !NetworkApiManager::IsErrorReply(Server::OpenMysteryChest)) {
             GetRewardHistoryAllServerService::SendRequest();
         }
     });

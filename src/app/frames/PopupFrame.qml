@@ -14,10 +14,6 @@ ScreenLayer {
     UIConfig { uiId: UIId.PvpOverviewPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.PvpSeasonPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.MyTeamPopup; type: UIType.Popup }
-    // Over the battle page, which opens it.
-    UIConfig { uiId: UIId.PveRewardInfoPopup; type: UIType.Popup }
-    UIConfig { uiId: UIId.ConfirmSkipAllPvePopup; type: UIType.Popup }
-    UIConfig { uiId: UIId.SkipAllPveResultPopup; type: UIType.Popup }
 
     // PvP
     UIConfig { uiId: UIId.BuyPvpTicketPopup; type: UIType.Popup }
@@ -28,6 +24,10 @@ ScreenLayer {
     UIConfig { uiId: UIId.PvpOpenMultiKeyRewardPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.ConvertPvpKeyRewardPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.PvpBattleDetailPopup; type: UIType.Popup }
+    // Over every page of the arena, whichever tab opens them.
+    UIConfig { uiId: UIId.PveRewardInfoPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.ConfirmSkipAllPvePopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.SkipAllPveResultPopup; type: UIType.Popup }
 
     // Battle
     UIConfig { uiId: UIId.PvPOpinionDisconnect; type: UIType.Panel }

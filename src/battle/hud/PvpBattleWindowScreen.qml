@@ -161,4 +161,29 @@ BaseScreen {
         Picture { anchors.centerIn: parent; width: 240; height: 240; sprite: "battle/versus" }
         SoundCue { clip: "match-found"; playOnEnable: true }
     }
+
+    // A battle that has gone silent for far longer than a slow round.
+    Item {
+        id: stall
+        objectName: "battle stalled"
+        anchors.fill: parent
+        Node.active: false
+
+        Rectangle { anchors.fill: parent; color: Look.scrim }
+        ColumnLayout {
+            anchors.centerIn: parent
+            spacing: Look.large
+
+            Icon { Layout.alignment: Qt.AlignHCenter; size: 120; sprite: "icon/hourglass" }
+            OutlinedText { Layout.alignment: Qt.AlignHCenter; fontSize: Look.screenTitleText; text: "The battle has gone quiet" }
+            Sentence { Layout.alignment: Qt.AlignHCenter; color: Look.light; text: "The server has sent nothing for a long while." }
+            ActionButton { id: leave; objectName: "back to hall"; Layout.alignment: Qt.AlignHCenter; tone: "primary"; text: "Back to hall" }
+        }
+    }
+    BattleStallNotice {
+        notice: stall
+        backButton: leave
+        stallRequests: [UIRequest { action: UIAction.Close; uiId: UIId.SelectCardPanel }]
+        backRequests: [UIRequest { action: UIAction.Switch; uiId: UIId.MainHallWindow; haveAnimation: true }]
+    }
 }

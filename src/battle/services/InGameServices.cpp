@@ -9,6 +9,8 @@ void StartPhaseServerService::OnReply(Reply& reply) {
 }
 
 void StartRoundServerService::OnReply(Reply& reply) {
+    // A card of the round before that is still unanswered would close the new hand when its answer came.
+    ReplyWaits::Abandon(EventName::Server::SelectCard);
     if (!reply.IsError()) {
         SendScreenRequests(screenHandler);
     }

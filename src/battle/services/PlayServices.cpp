@@ -1,6 +1,7 @@
 #include "battle/services/PlayServices.h"
 
 #include "heroes/record/HeroConfigs.h"
+#include "net/link/ReplyWaits.h"
 #include "net/link/WebSocketController.h"
 
 namespace kavo {
@@ -15,10 +16,11 @@ void PlayPveServerService::SendRequest() {
 }
 
 void PlayPveServerService::OnReply(Reply& reply) {
-    // A battle that was granted keeps the wait panel up until it starts.
-    if (reply.IsError()) {
-        EndWait();
+    // A battle that was granted keeps the wait panel up until it starts, for as long as a start may take.
+    if (!reply.IsError()) {
+        ReplyWaits::Begin(EventName::Server::StartGame, Settings::Current().waits.battleStart);
     }
+    EndWait();
 }
 
 void PlayPvpServerService::OnReply(Reply& reply) {

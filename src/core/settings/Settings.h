@@ -21,6 +21,17 @@ struct ChainSettings {
     QString urlSwapToken = "https://swap.kavo.example";
 };
 
+/// How long, in seconds, the player waits for the server before being told and let go. A phone's network can take
+/// seconds to answer, so each is well above a slow reply and well below the time a player gives up.
+struct WaitBounds {
+    /// A reply behind the wait panel.
+    double reply = 15;
+    /// From a granted battle to its start.
+    double battleStart = 20;
+    /// From one push of a running battle to the next; a round lasts under half a minute.
+    double battleSilence = 75;
+};
+
 /// Whom the client talks to; the defaults point at the sandbox. No base address ends in a slash.
 struct Settings {
     QString server = "ws://127.0.0.1:7350";
@@ -31,6 +42,7 @@ struct Settings {
     /// A PEM file of authorities to trust beside the system's, or empty.
     QString caFile;
     ChainSettings chain;
+    WaitBounds waits;
 
     static const Settings& Current();
     /// Call it before the scene starts.

@@ -2,6 +2,7 @@
 
 #include "core/events/EventName.h"
 #include "core/utils/KLogger.h"
+#include "net/link/ReplyWaits.h"
 #include "net/link/WebSocketController.h"
 #include "ui/flow/UIRequest.h"
 
@@ -24,6 +25,7 @@ bool Message::Send() const {
         UIRequest::HideDelayPanel.SendRequest();
         return false;
     }
+    ReplyWaits::Sent(_requestData.id);
     if (_callback) {
         AwaitResponse();
     }

@@ -6,6 +6,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/net/WebSocket.h"
 #include "engine/text/Format.h"
+#include "net/link/ReplyWaits.h"
 #include "net/link/ServerFrame.h"
 #include "net/routing/NetworkApiManager.h"
 #include "net/routing/OlderRouter.h"
@@ -29,6 +30,13 @@ void AnnounceClosedLink(int closeCode) {
     KLogger::LogLog(Format("WebSocket closed! Code: {0}", closeCode));
     EndWaits();
     Bus::Emit(EventName::Server::Stopped);
+}
+
+/// What the server sent is routed only when it was asked for, or is a notice of its own.
+void ReceiveFromLink(const QByteArray& text) {
+    if (const std::optional<ServerFrame> frame = ServerFrame::Parse(text); frame && ReplyWaits::Admits(frame->id)) {
+        WebSocketController::Route(*frame);
+    }
 }
 
 void LogLinkError(const QString& message) {
@@ -57,9 +65,10 @@ void WebSocketController::Connect() {
     if (_webSocket) {
         _webSocket->Detach();
     }
+    ReplyWaits::ForgetLink();
     _webSocket = std::make_shared<WebSocket>(Url());
     _webSocket->onOpen = AnnounceOpenLink;
-    _webSocket->onMessage = Receive;
+    _webSocket->onMessage = ReceiveFromLink;
     _webSocket->onClose = AnnounceClosedLink;
     _webSocket->onError = LogLinkError;
     _webSocket->Connect();
@@ -80,9 +89,13 @@ bool WebSocketController::Send(const QString& text) {
 
 void WebSocketController::Receive(const QByteArray& text) {
     if (const std::optional<ServerFrame> frame = ServerFrame::Parse(text)) {
-        Guarded(NetworkApiManager::Instance(), [&] { NetworkApiManager::OnResponse(*frame); });
-        OlderRouter::Route(*frame);
+        Route(*frame);
     }
+}
+
+void WebSocketController::Route(const ServerFrame& frame) {
+    Guarded(NetworkApiManager::Instance(), [&] { NetworkApiManager::OnResponse(frame); });
+    OlderRouter::Route(frame);
 }
 
 void WebSocketController::SendFakeReceivedMessage(const QString& text) {

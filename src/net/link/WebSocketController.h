@@ -4,6 +4,7 @@
 
 namespace kavo {
 
+class ServerFrame;
 class WebSocket;
 
 /// The bus data "CONNECT_STATUS".
@@ -22,8 +23,10 @@ class WebSocketController : public Singleton<WebSocketController> {
     /// Answers whether the frame left; offline or without an open link it is dropped.
     bool Send(const QString& text);
 
-    /// Hands a frame to the newer router and then to the older one, as the socket does with all it receives.
+    /// Hands a frame to the newer router and then to the older one, as the socket does with all it receives that was
+    /// asked for or is a notice.
     static void Receive(const QByteArray& text);
+    static void Route(const ServerFrame& frame);
     /// Hands a frame of the client's own making to the older router alone.
     static void SendFakeReceivedMessage(const QString& text);
 

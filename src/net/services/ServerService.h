@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/events/EventName.h"
+#include "core/settings/Settings.h"
 #include "engine/bus/Bus.h"
 #include "engine/core/Game.h"
 #include "net/link/Message.h"
+#include "net/link/ReplyWaits.h"
 #include "net/link/ServerFrame.h"
 #include "ui/flow/UIRequest.h"
 
@@ -74,14 +76,18 @@ protected:
         return Message::Instance().SetId(Instance().APIName()).SetRequest(request).Send();
     }
 
-    /// Sends behind the wait panel, which stays until `EndWait` or the end of the link.
+    /// Sends behind the wait panel, which stays until `EndWait`, the end of the link or the bound of a reply.
     template <class... Request>
     static bool SendAndWait(const Request&... request) {
         UIRequest::ShowDelayPanel.SendRequest();
-        return Send(request...);
+        if (!Send(request...)) {
+            return false;
+        }
+        ReplyWaits::Begin(Instance().APIName(), Settings::Current().waits.reply);
+        return true;
     }
 
-    static void EndWait() { UIRequest::HideDelayPanel.SendRequest(); }
+    static void EndWait() { ReplyWaits::End(Instance().APIName()); }
 
 private:
     QString _command;

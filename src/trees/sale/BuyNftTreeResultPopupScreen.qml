@@ -7,7 +7,6 @@ BasePopup {
     id: popup
 
     title: "New trees!"
-    closable: false
     buttons: [
         ActionButton { id: next; text: "Next"; tone: "primary" },
         ActionButton {

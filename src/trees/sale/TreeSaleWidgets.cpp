@@ -333,6 +333,10 @@ void OpenNewTreePopup::ReloadData() {
 
 void OpenNewTreePopup::ShowTreeDetail(qsizetype index) {
     if (index < StopViewPoint) {
+        // Nothing is left to show, or there was nothing: the way to the farm stays.
+        note->SetText(textDefault);
+        SetActive(openButton, false);
+        SetActive(closeButton, true);
         Bus::Emit(EventName::Select::AllTreesOpened);
         return;
     }

@@ -1,0 +1,199 @@
+#include "net/link/ReplyWaits.h"
+
+#include "core/events/EventName.h"
+#include "core/utils/KLogger.h"
+#include "engine/bus/Bus.h"
+#include "engine/core/Game.h"
+#include "ui/feedback/ToastData.h"
+#include "ui/flow/ActiveUIs.h"
+#include "ui/flow/UIRequest.h"
+
+namespace kavo {
+namespace {
+
+namespace Server = EventName::Server;
+
+/// What the server sends of its own accord, besides or instead of an answer. A new notice joins by a line.
+const QSet<QString>& Notices() {
+    static const QSet<QString> notices{
+        Server::Ping,
+        Server::Info,
+        Server::Disconnect,
+        Server::UpdateEnergy,
+        Server::TokenHasChanged,
+        Server::HeroHasChanged,
+        Server::BreedingHero,
+        Server::BreedingCancel,
+        Server::BreedingSuccess,
+        Server::FusionHero,
+        Server::FusionCancel,
+        Server::FusionSuccess,
+        Server::CancelPlayPvp,
+        Server::StartGame,
+        Server::StartPhase,
+        Server::StartRound,
+        Server::AttackBoss,
+        Server::ChatInGame,
+        Server::EndGame,
+        Server::LeaveArena,
+        Server::CancelGame,
+        Server::DepositToken,
+        Server::WithDrawToken,
+        Server::WithDrawTokenCancel,
+        Server::WithDrawTokenSuccess,
+        Server::WinLottery,
+        Server::TreeHasChanged,
+        Server::BuyTreeCancel,
+    };
+    return notices;
+}
+
+/// The frames of one battle, which mean nothing to a player who has left it.
+const QSet<QString>& BattleFrames() {
+    static const QSet<QString> frames{
+        Server::StartGame,  Server::StartPhase, Server::StartRound, Server::SelectCard, Server::AttackBoss,
+        Server::ChatInGame, Server::EndGame,    Server::LeaveArena, Server::CancelGame,
+    };
+    return frames;
+}
+
+bool EndsBattle(const QString& id) {
+    return id == Server::EndGame || id == Server::LeaveArena;
+}
+
+bool StartsBattle(const QString& id) {
+    return id == Server::PlayPve || id == Server::PlayPvp;
+}
+
+} // namespace
+
+ReplyWaits::ReplyWaits() {
+    // An ended link will answer nothing.
+    for (const QString& event : {Server::Stopped, Server::Disconnect}) {
+        Bus::Subscribe(event, nullptr, [this] { Forget(); });
+    }
+}
+
+ReplyWaits& ReplyWaits::Instance() {
+    return PerGame<ReplyWaits>();
+}
+
+void ReplyWaits::Sent(const QString& id) {
+    ReplyWaits& self = Instance();
+    if (StartsBattle(id)) {
+        self._battleAbandoned = false;
+    }
+    if (!Notices().contains(id)) {
+        ++self._unanswered[id];
+    }
+}
+
+bool ReplyWaits::Admits(const QString& id) {
+    ReplyWaits& self = Instance();
+    if (self._battleAbandoned && BattleFrames().contains(id)) {
+        if (EndsBattle(id)) {
+            self._battleAbandoned = false;
+        }
+        if (id == Server::SelectCard && self._unanswered.value(id) > 0) {
+            --self._unanswered[id];
+        }
+        KLogger::LogLog("Let fall a frame of a battle that was left: " + id);
+        return false;
+    }
+    if (Notices().contains(id)) {
+        return true;
+    }
+    if (self._unanswered.value(id) <= 0) {
+        KLogger::LogLog("Let fall an answer that nothing asked for: " + id);
+        return false;
+    }
+    --self._unanswered[id];
+    if (self._late.value(id) > 0) {
+        --self._late[id];
+        KLogger::LogLog("Let fall an answer that came too late: " + id);
+        return false;
+    }
+    return true;
+}
+
+void ReplyWaits::Begin(const QString& id, double seconds) {
+    ReplyWaits& self = Instance();
+    self._waits.take(id).Stop();
+    self._waits.insert(id, Scheduler::After(nullptr, seconds, [id] { Instance().Expire(id); }));
+    UIRequest::ShowDelayPanel.SendRequest();
+}
+
+void ReplyWaits::End(const QString& id) {
+    ReplyWaits& self = Instance();
+    self._waits.take(id).Stop();
+    self.LowerPanelIfIdle();
+}
+
+void ReplyWaits::Abandon(const QString& id) {
+    ReplyWaits& self = Instance();
+    if (!self._waits.contains(id)) {
+        return;
+    }
+    self._waits.take(id).Stop();
+    if (!Notices().contains(id)) {
+        ++self._late[id];
+    }
+    self.LowerPanelIfIdle();
+}
+
+bool ReplyWaits::IsWaiting(const QString& id) {
+    return Instance()._waits.contains(id);
+}
+
+void ReplyWaits::AbandonBattle() {
+    ReplyWaits& self = Instance();
+    self._battleAbandoned = true;
+    for (const QString& id : BattleFrames()) {
+        self._waits.take(id).Stop();
+    }
+    self.LowerPanelIfIdle();
+}
+
+void ReplyWaits::ForgetLink() {
+    Instance().Forget();
+}
+
+void ReplyWaits::Forget() {
+    for (Job& wait : _waits) {
+        wait.Stop();
+    }
+    _waits.clear();
+    _unanswered.clear();
+    _late.clear();
+    _battleAbandoned = false;
+}
+
+void ReplyWaits::Expire(const QString& id) {
+    if (!_waits.contains(id)) {
+        return;
+    }
+    KLogger::LogLog("No answer in time to " + id);
+    _waits.remove(id);
+    if (ActiveUIs::IsActive(UIId::LoadingPanel)) {
+        // The loads after a login have a bound of their own, past which the loading screen offers a way on.
+        LowerPanelIfIdle();
+        return;
+    }
+    if (id == Server::StartGame || id == Server::PlayPve) {
+        // The battle was granted and never began; if it begins now, the player is no longer there for it.
+        _battleAbandoned = true;
+    }
+    if (!Notices().contains(id)) {
+        ++_late[id];
+    }
+    LowerPanelIfIdle();
+    ToastData{TooLong, ToastLevel::Danger}.Show();
+}
+
+void ReplyWaits::LowerPanelIfIdle() const {
+    if (_waits.isEmpty()) {
+        UIRequest::HideDelayPanel.SendRequest();
+    }
+}
+
+} // namespace kavo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/time/Scheduler.h"
+
+#include <QHash>
+#include <QString>
+
+namespace kavo {
+
+/// Keeps account of what the server owes the client: every command that left and is unanswered, and the waits that
+/// the player sits through behind the wait panel. A wait lasts at most its bound; when that passes the panel goes
+/// down, the player is told, and the answer that comes after it is let fall. So is an answer that nothing asked for,
+/// so that a stray reply opens, sends and counts nothing.
+class ReplyWaits {
+public:
+    ReplyWaits();
+
+    static ReplyWaits& Instance();
+
+    /// A new link owes nothing of the old one.
+    static void ForgetLink();
+    /// The command left over the link.
+    static void Sent(const QString& id);
+    /// Whether a frame that the link received goes on to the routers. The server answers in order.
+    static bool Admits(const QString& id);
+
+    /// The player waits behind the wait panel for a frame with this id, for at most that many seconds.
+    static void Begin(const QString& id, double seconds);
+    /// The awaited frame came; the panel goes down once nothing else is awaited.
+    static void End(const QString& id);
+    /// Gives up a wait at once, without a word, so that its answer is let fall.
+    static void Abandon(const QString& id);
+    static bool IsWaiting(const QString& id);
+
+    /// The player has left the battle that runs, or never saw it begin: its frames are let fall until it ends or
+    /// another is asked for.
+    static void AbandonBattle();
+    static bool IsBattleAbandoned() { return Instance()._battleAbandoned; }
+
+    /// What the player is told when a wait passes its bound.
+    static inline const QString TooLong = "The server is taking too long to answer. Please try again.";
+
+private:
+    void Forget();
+    void Expire(const QString& id);
+    void LowerPanelIfIdle() const;
+
+    QHash<QString, int> _unanswered;
+    QHash<QString, int> _late;
+    QHash<QString, Job> _waits;
+    bool _battleAbandoned = false;
+};
+
+} // namespace kavo
