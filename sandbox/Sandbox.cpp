@@ -42,6 +42,13 @@ QString Sandbox::Command(const QString& line) {
         AnswerNext(order.words.first(), {});
         return "ok";
     }
+    if (name == "repeat") {
+        if (order.words.size() != 1) {
+            return "error: expected one command id (repeat ID)";
+        }
+        RepeatNext(order.words.first());
+        return "ok";
+    }
     for (const Routes::ConsoleCommand& command : std::as_const(_routes.console)) {
         if (command.usage.section(' ', 0, 0) != name) {
             continue;
@@ -63,6 +70,10 @@ void Sandbox::RefuseNext(const QString& name, const QString& errorText) {
 
 void Sandbox::AnswerNext(const QString& name, const QByteArray& text) {
     _overrides[name].append({false, text});
+}
+
+void Sandbox::RepeatNext(const QString& id) {
+    ++_repeats[id];
 }
 
 void Sandbox::Push(const QString& nameOrAddress, const QByteArray& frame) {
@@ -159,10 +170,22 @@ std::optional<QByteArray> Sandbox::TakeOverride(const QString& name) {
     return next.text;
 }
 
+bool Sandbox::IsHeld(const QString& id) {
+    // A reply takes its override before it is queued, so what is held here is a push.
+    QList<Override>& overrides = _overrides[id];
+    if (overrides.isEmpty() || overrides.first().isRefusal || !overrides.first().text.isEmpty()) {
+        return false;
+    }
+    overrides.removeFirst();
+    return true;
+}
+
 QString Sandbox::Help() const {
     QString help = "A command acts on the player who logged in last, or on the one named before it: @NAME COMMAND";
     help +=
-        QString("\n  %1 %2").arg(QString("hold ID").leftJustified(39), "leave the next use of a command unanswered");
+        QString("\n  %1 %2").arg(QString("hold ID").leftJustified(39), "leave the next reply or push of an id unsent");
+    help +=
+        QString("\n  %1 %2").arg(QString("repeat ID").leftJustified(39), "send the next reply or push of an id twice");
     for (const Routes::ConsoleCommand& command : _routes.console) {
         help += QString("\n  %1 %2").arg(command.usage.leftJustified(39), command.help);
     }
@@ -174,9 +197,17 @@ void Sandbox::Flush() {
     while (!_world.outbox.isEmpty()) {
         const Outgoing next = _world.outbox.takeFirst();
         switch (next.kind) {
-        case Outgoing::Frame:
-            _framesSent += _server.Send(next.session, next.text) ? 1 : 0;
+        case Outgoing::Frame: {
+            const QString id = QJsonDocument::fromJson(next.text).object()["id"].toString();
+            if (IsHeld(id)) {
+                break;
+            }
+            const int copies = _repeats.value(id) > 0 && _repeats[id]-- > 0 ? 2 : 1;
+            for (int copy = 0; copy < copies; ++copy) {
+                _framesSent += _server.Send(next.session, next.text) ? 1 : 0;
+            }
             break;
+        }
         case Outgoing::Close:
             _server.Close(next.session);
             break;

@@ -40,6 +40,8 @@ public:
     void RefuseNext(const QString& name, const QString& errorText);
     /// Answers it with this very frame or body instead; a command given no text gets no reply.
     void AnswerNext(const QString& name, const QByteArray& text);
+    /// Sends the next reply or push of that id twice.
+    void RepeatNext(const QString& id);
     void Push(const QString& nameOrAddress, const QByteArray& frame);
 
     /// Whether the frames and requests received are kept for `Received` and `Requests`, as tests read them; a sandbox
@@ -68,6 +70,8 @@ private:
     QByteArray Reply(Session& session, const QString& id, const QJsonObject& data);
     /// The text that replaces this answer, if any; throws the refusal that was asked for.
     std::optional<QByteArray> TakeOverride(const QString& name);
+    /// Whether a push of this id is held, which uses up the hold.
+    bool IsHeld(const QString& id);
     QString Help() const;
     void Flush();
 
@@ -75,6 +79,7 @@ private:
     Routes _routes;
     QDateTime _lastTick;
     QMap<QString, QList<Override>> _overrides;
+    QMap<QString, int> _repeats;
     QList<Frame> _received;
     QList<Request> _requests;
     bool _keepRecord = true;

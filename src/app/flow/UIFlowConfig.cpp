@@ -74,7 +74,10 @@ void UIFlowConfig::SendOn(const QString& event, const QList<UIRequestAsset*>& li
 }
 
 void UIFlowConfig::SendWhenGranted(const QString& command, const QList<UIRequestAsset*>& list) const {
-    SendOn(command, list, [command] { return IsInGame() && !NetworkApiManager::IsErrorReply(command); });
+    // A hand of cards is not covered by news from elsewhere in the game.
+    SendOn(command, list, [command] {
+        return IsInGame() && !ActiveUIs::IsActive(UIId::PvpBattleWindow) && !NetworkApiManager::IsErrorReply(command);
+    });
 }
 
 void UIFlowConfig::ShowLoginError() const {

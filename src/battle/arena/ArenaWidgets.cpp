@@ -25,7 +25,7 @@ const QStringList& BattleAnswers() {
     static const QStringList answers{EventName::Server::PlayPvp,       EventName::Server::StartGame,
                                      EventName::Server::CancelPlayPvp, EventName::Server::PlayPve + "_ERROR",
                                      EventName::Server::Disconnect,    EventName::Server::Stopped,
-                                     EventName::Server::Connect};
+                                     EventName::Server::Connect,       EventName::Client::WaitTimedOut};
     return answers;
 }
 

@@ -3,6 +3,7 @@
 #include "core/events/EventName.h"
 #include "core/settings/Settings.h"
 #include "net/link/ReplyWaits.h"
+#include "net/routing/NetworkApiManager.h"
 
 namespace kavo {
 
@@ -17,7 +18,12 @@ void BattleStallNotice::OnEnabled() {
         ListenWhileEnabled(push, &BattleStallNotice::Heard);
     }
     for (const QString& end : {Server::EndGame, Server::LeaveArena}) {
-        ListenWhileEnabled(end, [this] { _silence.Stop(); });
+        // A garbled end is no end: the newer router announces it too.
+        ListenWhileEnabled(end, [this, end] {
+            if (!NetworkApiManager::IsErrorReply(end)) {
+                _silence.Stop();
+            }
+        });
     }
     Heard();
 }

@@ -256,8 +256,9 @@ void NextBattleButton::OnCreated() {
     _button = Own<Button>();
     On(_button, &Button::clicked, &NextBattleButton::Click);
     // One tap asks once: the answer, or the battle it brings, lets the button ask again.
-    for (const QString& answer : {EventName::Server::PlayPvp, EventName::Server::StartGame,
-                                  EventName::Server::PlayPve + "_ERROR", EventName::Server::Disconnect}) {
+    for (const QString& answer :
+         {EventName::Server::PlayPvp, EventName::Server::StartGame, EventName::Server::PlayPve + "_ERROR",
+          EventName::Server::Disconnect, EventName::Client::WaitTimedOut}) {
         Listen(answer, [this] { _isAsking = false; });
     }
 }

@@ -10,6 +10,8 @@ namespace Client {
 inline const QString LoadEssentialData = "LoadEssentialData";
 /// Another player has logged in: whatever is held for the earlier one must go.
 inline const QString PlayerChanged = "PlayerChanged";
+/// A wait for the server passed its bound; the data is the id that was awaited.
+inline const QString WaitTimedOut = "WaitTimedOut";
 inline const QString MainHeroOldable = "main_hero_oldable";
 inline const QString EventSystem = "event_system";
 inline const QString EventPvpKeyUpdate = "EVENT_PVP_KEY_UPDATE";

@@ -4,6 +4,7 @@
 #include "core/utils/KLogger.h"
 #include "engine/bus/Bus.h"
 #include "engine/core/Game.h"
+#include "net/routing/NetworkApiManager.h"
 #include "ui/feedback/ToastData.h"
 #include "ui/flow/ActiveUIs.h"
 #include "ui/flow/UIRequest.h"
@@ -61,6 +62,11 @@ bool EndsBattle(const QString& id) {
     return id == Server::EndGame || id == Server::LeaveArena;
 }
 
+/// What may come before a battle has begun: its start, or its end when a search ends in nothing.
+bool MayPrecedeStart(const QString& id) {
+    return id == Server::StartGame || id == Server::CancelGame || EndsBattle(id);
+}
+
 bool StartsBattle(const QString& id) {
     return id == Server::PlayPve || id == Server::PlayPvp;
 }
@@ -81,7 +87,7 @@ ReplyWaits& ReplyWaits::Instance() {
 void ReplyWaits::Sent(const QString& id) {
     ReplyWaits& self = Instance();
     if (StartsBattle(id)) {
-        self._battleAbandoned = false;
+        self._battle = Battle::Asked;
     }
     if (!Notices().contains(id)) {
         ++self._unanswered[id];
@@ -90,15 +96,15 @@ void ReplyWaits::Sent(const QString& id) {
 
 bool ReplyWaits::Admits(const QString& id) {
     ReplyWaits& self = Instance();
-    if (self._battleAbandoned && BattleFrames().contains(id)) {
-        if (EndsBattle(id)) {
-            self._battleAbandoned = false;
+    if (BattleFrames().contains(id)) {
+        const bool isHeard = self._battle == Battle::Running || (self._battle == Battle::Asked && MayPrecedeStart(id));
+        if (!isHeard) {
+            if (self._unanswered.value(id) > 0) {
+                --self._unanswered[id];
+            }
+            KLogger::LogLog("Let fall a frame of no battle that the player is in: " + id);
+            return false;
         }
-        if (id == Server::SelectCard && self._unanswered.value(id) > 0) {
-            --self._unanswered[id];
-        }
-        KLogger::LogLog("Let fall a frame of a battle that was left: " + id);
-        return false;
     }
     if (Notices().contains(id)) {
         return true;
@@ -114,6 +120,19 @@ bool ReplyWaits::Admits(const QString& id) {
         return false;
     }
     return true;
+}
+
+void ReplyWaits::Routed(const QString& id) {
+    // Only a readable start or end moves the battle on: a garbled one is no news of it.
+    ReplyWaits& self = Instance();
+    if (self._battle == Battle::None || NetworkApiManager::IsErrorReply(id)) {
+        return;
+    }
+    if (id == Server::StartGame) {
+        self._battle = Battle::Running;
+    } else if (EndsBattle(id)) {
+        self._battle = Battle::None;
+    }
 }
 
 void ReplyWaits::Begin(const QString& id, double seconds) {
@@ -147,7 +166,7 @@ bool ReplyWaits::IsWaiting(const QString& id) {
 
 void ReplyWaits::AbandonBattle() {
     ReplyWaits& self = Instance();
-    self._battleAbandoned = true;
+    self._battle = Battle::None;
     for (const QString& id : BattleFrames()) {
         self._waits.take(id).Stop();
     }
@@ -165,7 +184,7 @@ void ReplyWaits::Forget() {
     _waits.clear();
     _unanswered.clear();
     _late.clear();
-    _battleAbandoned = false;
+    _battle = Battle::None;
 }
 
 void ReplyWaits::Expire(const QString& id) {
@@ -177,17 +196,19 @@ void ReplyWaits::Expire(const QString& id) {
     if (ActiveUIs::IsActive(UIId::LoadingPanel)) {
         // The loads after a login have a bound of their own, past which the loading screen offers a way on.
         LowerPanelIfIdle();
+        Bus::Emit(EventName::Client::WaitTimedOut, id);
         return;
     }
     if (id == Server::StartGame || id == Server::PlayPve) {
         // The battle was granted and never began; if it begins now, the player is no longer there for it.
-        _battleAbandoned = true;
+        _battle = Battle::None;
     }
     if (!Notices().contains(id)) {
         ++_late[id];
     }
     LowerPanelIfIdle();
     ToastData{TooLong, ToastLevel::Danger}.Show();
+    Bus::Emit(EventName::Client::WaitTimedOut, id);
 }
 
 void ReplyWaits::LowerPanelIfIdle() const {

@@ -24,6 +24,8 @@ public:
     /// Whether a frame that the link received goes on to the routers. The server answers in order.
     static bool Admits(const QString& id);
 
+    /// The frame that it admitted has been through both routers.
+    static void Routed(const QString& id);
     /// The player waits behind the wait panel for a frame with this id, for at most that many seconds.
     static void Begin(const QString& id, double seconds);
     /// The awaited frame came; the panel goes down once nothing else is awaited.
@@ -32,15 +34,18 @@ public:
     static void Abandon(const QString& id);
     static bool IsWaiting(const QString& id);
 
-    /// The player has left the battle that runs, or never saw it begin: its frames are let fall until it ends or
-    /// another is asked for.
+    /// The player has left the battle that runs, or never saw it begin. The frames of a battle are let fall but
+    /// between the asking for one and its end.
     static void AbandonBattle();
-    static bool IsBattleAbandoned() { return Instance()._battleAbandoned; }
+    static bool IsInBattle() { return Instance()._battle == Battle::Running; }
 
     /// What the player is told when a wait passes its bound.
     static inline const QString TooLong = "The server is taking too long to answer. Please try again.";
 
 private:
+    /// Whether the player has asked for a battle and not yet seen it end, and whether it has begun.
+    enum class Battle { None, Asked, Running };
+
     void Forget();
     void Expire(const QString& id);
     void LowerPanelIfIdle() const;
@@ -48,7 +53,7 @@ private:
     QHash<QString, int> _unanswered;
     QHash<QString, int> _late;
     QHash<QString, Job> _waits;
-    bool _battleAbandoned = false;
+    Battle _battle = Battle::None;
 };
 
 } // namespace kavo
