@@ -32,6 +32,12 @@ public:
         player.Tap("fight boss");
     }
 
+    void FightPlayer() {
+        player.Tap("Arena");
+        player.Tap("Battle");
+        player.Tap("fight player");
+    }
+
     void UpgradeEnergy() {
         player.Tap("open energy");
         player.Tap("pay in VeKo");
@@ -67,6 +73,7 @@ struct HeldCommand {
 const HeldCommand HeldCommands[] = {
     {"PLAY_PVE", &WaitsTour::FightBoss, &WaitBounds::reply},
     {"START_GAME", &WaitsTour::FightBoss, &WaitBounds::battleStart},
+    {"PLAY_PVP", &WaitsTour::FightPlayer, &WaitBounds::reply},
     {"UPGRADE_ENERGY_CAPACITY", &WaitsTour::UpgradeEnergy, &WaitBounds::reply},
     {"SET_NATION", &WaitsTour::ChangeNation, &WaitBounds::reply},
 };
