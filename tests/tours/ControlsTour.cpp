@@ -52,6 +52,9 @@ const OpeningControl OpeningControls[] = {
     {"TicketShop", {"Arena"}, "tickets", UIId::BuyPvpTicketPopup},
     {"TicketConfirmation", {"Arena", "tickets", "type ticket_quantity 3"}, "buy tickets", UIId::ConfirmPopup},
     {"BreedingRules", {"Breeding"}, "breeding rules", UIId::BreedingInfoPopup},
+    {"BreedingConfirmation", {"Breeding", "Cell 0", "Cell 0"}, "breed", UIId::ConfirmBreedingPopup},
+    {"LotteryWinners", {"Lottery", "close"}, "Winners", UIId::LotteryWinnersPopup},
+    {"LotteryRules", {"Lottery", "close"}, "How it works", UIId::WhatIsLuckyMenPopup},
     {"TreeFair", {"Tree Farm"}, "Tree fair", UIId::TreeFunFair},
 };
 
@@ -164,11 +167,22 @@ TEST_F(ControlsTour, EveryCountFitsItsLargestValue) {
     SignIn("rich");
     player.Photograph("counts-hall");
     EXPECT_EQ(player.Reads("Pebran"), "2,147,483,647");
-    for (const Way& way : {Way{"bag"}, Way{"Boxes"}, Way{"close"}, Way{"Arena"}, Way{"tickets"}}) {
+    // Each screen that shows a balance or a count, reached from the hall, and left by as many presses of back.
+    const std::pair<Way, int> screens[] = {
+        {{"bag"}, 0},  {{"Boxes"}, 1},  {{"Arena"}, 0},     {{"tickets"}, 2},
+        {{"Bank"}, 0}, {{"Bridge"}, 2}, {{"Tree Farm"}, 1}, {{"Lottery", "close"}, 1},
+    };
+    for (const auto& [way, backs] : screens) {
         Walk(way);
         player.Photograph("counts-" + way.join('-'));
+        if (way.contains("tickets")) {
+            EXPECT_EQ(player.Reads("tickets owned"), "2,147,483,647");
+        }
+        for (int i = 0; i < backs; ++i) {
+            player.PressBack();
+            player.Wait(0.4);
+        }
     }
-    EXPECT_EQ(player.Reads("tickets owned"), "2,147,483,647");
 }
 
 struct PlusButton {
