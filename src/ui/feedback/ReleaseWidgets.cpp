@@ -8,9 +8,7 @@
 namespace kavo {
 
 void OpenLinkButton::OnClick() {
-    if (!url.isEmpty()) {
-        SayWhenNotOpened(Application::OpenUrl(url));
-    }
+    SayWhenNotOpened(Application::OpenUrl(url));
 }
 
 void SayWhenNotOpened(bool opened) {
