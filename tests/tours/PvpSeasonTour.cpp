@@ -136,6 +136,8 @@ TEST_F(PvpSeasonTour, LastSeasonsPrizeIsClaimedOnce) {
     player.Tap("Bank");
     player.WaitFor("Piggy bank");
     EXPECT_EQ(player.Reads("locked total"), "Locked 3,750");
+    // A popup takes the back key, as it takes taps, once its opening has played.
+    player.Wait(0.3);
     player.PressBack();
     player.Wait(0.5);
     Command("prize 3");
@@ -162,6 +164,7 @@ TEST_F(PvpSeasonTour, LastSeasonsPrizeIsClaimedOnce) {
     player.Tap("Bank");
     player.WaitFor("Piggy bank");
     EXPECT_EQ(player.Reads("locked total"), "Locked 35,350") << "the prize is locked in the piggy bank";
+    player.Wait(0.3);
     player.PressBack();
     player.Wait(0.5);
     player.Tap("Arena");
