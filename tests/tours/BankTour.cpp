@@ -108,10 +108,17 @@ TEST_F(BankTour, AWithdrawalIsCheckedRowByRowUntilTheServerHoldsIt) {
     player.Photograph("WithdrawPopup-valid");
 
     // The phone has no wallet to sign with, so only the server's notice moves the balance.
+    // It is told where the withdrawal goes on, and the popup has done its part.
     player.Tap("Withdraw");
+    player.WaitFor("Your wallet makes the withdrawal. Your Pebran in the game changes when the server announces it.");
     player.Wait(0.3);
     EXPECT_FALSE(IsWaitPanelUp());
+    EXPECT_FALSE(IsOpen(UIId::WithdrawPopup));
+    player.Tap("OK");
+    player.Wait(0.3);
+    EXPECT_FALSE(IsOpen(UIId::InfoPopup));
     EXPECT_EQ(player.Reads("Pebran"), "250,000");
+    EXPECT_EQ(box.Player("alice").pebran, 250000);
     Command("withdraw 200000");
     player.WaitFor("Your withdrawal is complete.");
     EXPECT_EQ(player.Reads("Pebran"), "50,000");
@@ -186,10 +193,12 @@ TEST_F(BankTour, ADepositArrivesByNoticeWithItsRowInTheHistory) {
     EXPECT_EQ(player.Reads("amount status"), "");
     player.Photograph("DepositPopup");
     player.Tap("Deposit");
+    player.WaitFor("Your wallet makes the deposit. Your Pebran in the game changes when the server announces it.");
     player.Wait(0.3);
     EXPECT_FALSE(IsWaitPanelUp());
+    EXPECT_FALSE(IsOpen(UIId::DepositPopup));
     EXPECT_EQ(player.Reads("Pebran"), "250,000");
-    player.Tap("Cancel");
+    player.Tap("OK");
 
     Command("deposit 50000");
     player.WaitFor("Your deposit has arrived.");

@@ -308,9 +308,10 @@ TEST_F(BattleTour, ARoomThePlayerCannotPayForStillsTheFightButton) {
     SignIn();
     OpenArena();
     const auto& sword = Find<Picture>("fight sword");
-    EXPECT_TRUE(player.CanTap("fight player"));
     EXPECT_EQ(sword.Color(), QColor(Qt::white));
-    player.Wait(0.2);
+    // A popup takes taps once its opening has played.
+    player.Wait(0.25);
+    EXPECT_TRUE(player.CanTap("fight player"));
     EXPECT_NE(sword.rotation(), 0) << "the sword swings";
 
     player.Tap("next room");

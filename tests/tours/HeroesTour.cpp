@@ -276,8 +276,13 @@ TEST_F(HeroesTour, AFusionGoesFromThePickToThePushedResult) {
     player.WaitFor("Fuse these heroes?");
     player.Photograph("ConfirmFusionPopup");
     player.Tap("confirm fusion");
+    player.WaitFor("Your wallet makes the fusion. Your heroes change when the server announces it.");
     player.Wait(0.3);
     EXPECT_FALSE(IsWaitPanelUp());
+    EXPECT_FALSE(IsOpen(UIId::ConfirmFusionPopup));
+    EXPECT_EQ(Roster().GetHeroInfo(main).star, before.star);
+    player.Tap("OK");
+    player.Wait(0.3);
 
     Command(QString("fuse %1 %2").arg(main).arg(support));
     player.WaitFor("A star higher!");
@@ -337,6 +342,9 @@ TEST_F(HeroesTour, ABreedingGoesFromThePickToTheNewHero) {
     player.WaitFor("Breed these heroes?");
     player.Photograph("ConfirmBreedingPopup");
     player.Tap("confirm breeding");
+    player.WaitFor("Your wallet makes the breeding. The new hero arrives when the server announces it.");
+    EXPECT_EQ(Roster().HeroResponses().size(), heroes);
+    player.Tap("OK");
     player.Wait(0.3);
 
     Command(QString("breed %1 %2").arg(parents[0]).arg(parents[1]));

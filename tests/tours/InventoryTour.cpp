@@ -95,9 +95,23 @@ TEST_F(InventoryTour, FragmentsAreAssembledAndPackedWhenThePlayerCanAffordIt) {
     EXPECT_FALSE(player.Sees("Join 100 of your 120 fragments into a box?"));
     player.Tap("assemble");
     player.WaitFor("Join 100 of your 120 fragments into a box?");
-    Confirm("Assemble", "Box made!");
+    // No command makes the box, and the server has made none: the panel says so, and claims no box.
+    Confirm("Assemble", "Nothing has changed yet");
+    EXPECT_EQ(player.Reads("assembled counts"), "Fragments: x120, as before\nBoxes: x1, as before");
+    EXPECT_FALSE(player.Sees("Box made!"));
+    EXPECT_EQ(box.Player("alice").inventory.fragments[1], 120);
     player.Photograph("FragmentInventoryPopup-assembled");
     player.Tap("OK");
+    EXPECT_EQ(player.Reads("picked count"), "x120");
+
+    // Once the server holds a box made from them, the reloaded bag shows it, and so does the panel.
+    box.Player("alice").inventory.fragments[1] = 20;
+    box.Player("alice").inventory.boxes.append(QJsonObject{{"id", 9001}, {"type", 1}});
+    player.Tap("assemble");
+    Confirm("Assemble", "Your bag has changed");
+    EXPECT_EQ(player.Reads("assembled counts"), "Fragments: x120 \u2192 x20\nBoxes: x1 \u2192 x2");
+    player.Tap("OK");
+    EXPECT_EQ(player.Reads("picked count"), "x20");
 
     player.Tap("NFT Card Fragment");
     EXPECT_FALSE(player.CanTap("assemble"));
@@ -115,7 +129,10 @@ TEST_F(InventoryTour, FragmentsAreAssembledAndPackedWhenThePlayerCanAffordIt) {
     player.Slide("packs", 2.0 / 9);
     player.WaitFor("Packs of 10 land fragments: 3");
     EXPECT_FALSE(player.Sees("Not enough for that many packs."));
-    Confirm("Pack", "Packed!");
+    EXPECT_TRUE(player.Sees("The count only checks what you can pay: the server decides how many it packs."));
+    box.RefuseNext("LOAD_INVENTORY", "Inventory is busy");
+    Confirm("Pack", "Your bag could not be loaded");
+    EXPECT_FALSE(player.Sees("Packed!"));
     EXPECT_TRUE(player.Reads("packed").contains("Land fragments in each pack: 10"));
     player.Photograph("FragmentInventoryPopup-packed");
 }
@@ -128,14 +145,18 @@ TEST_F(InventoryTour, BoxesAreOpenedAndPacksUndoneWhenThePlayerCanAffordIt) {
     player.Tap("open box");
     player.WaitFor("What it holds goes to your bag.");
     player.Photograph("BoxInventoryPopup-unbox");
-    Confirm("open it", "Box opened!");
+    Confirm("open it", "Nothing has changed yet");
+    EXPECT_FALSE(player.Sees("Box opened!"));
+    EXPECT_TRUE(player.Reads("unboxed counts").endsWith(", as before"));
     player.Photograph("BoxInventoryPopup-unboxed");
     player.Tap("OK");
 
     player.Tap("Land Fragment Pack");
     player.Tap("unpack");
     player.WaitFor("The land fragments of a pack go back to your bag.");
-    Confirm("unpack it", "Unpacked!");
+    Confirm("unpack it", "Nothing has changed yet");
+    EXPECT_EQ(player.Reads("unpacked counts"), "Packs: x10, as before\nLand fragments: x36, as before");
+    EXPECT_FALSE(player.Sees("Unpacked!"));
     player.Photograph("BoxInventoryPopup-unpacked");
 }
 

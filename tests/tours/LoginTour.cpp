@@ -301,6 +301,13 @@ TEST_F(LoginTour, AnOutdatedClientIsSentToTheStore) {
     EXPECT_FALSE(player.CanTap("Play"));
     player.Tap("Update");
     EXPECT_EQ(opened, "https://kavo.example/get/android");
+    EXPECT_FALSE(player.Sees("No browser on this device could open the page."));
+
+    // Where nothing opens the store, the player is told, over the screen that holds them.
+    Application::SetBrowser([](const QUrl&) { return false; });
+    player.Tap("Update");
+    player.WaitFor("No browser on this device could open the page.");
+    player.Photograph("OutdatedVersionPopup-no-browser");
 }
 
 TEST_F(LoginTour, AServerThatCannotBeReachedAtTheStartIsReported) {

@@ -136,6 +136,8 @@ TEST_F(PvpSeasonTour, LastSeasonsPrizeIsClaimedOnce) {
     player.Tap("Bank");
     player.WaitFor("Piggy bank");
     EXPECT_EQ(player.Reads("locked total"), "Locked 3,750");
+    // A popup takes the back key, as it takes taps, once its opening has played.
+    player.Wait(0.3);
     player.PressBack();
     player.Wait(0.5);
     Command("prize 3");
@@ -143,8 +145,10 @@ TEST_F(PvpSeasonTour, LastSeasonsPrizeIsClaimedOnce) {
     player.WaitFor("Claim!");
     player.Photograph("PvpOverviewPopup-prize");
     const qsizetype historiesAsked = box.Received("GET_REWARD_HISTORY_ALL").size();
-    player.Tap("season chest");
+    // The pill that says "Claim!" claims, as the chest beside it does.
+    player.Tap("claim prize");
     player.WaitFor("Season 6");
+    EXPECT_EQ(box.Received("OPEN_PVP_BOX_REWARD_LEADERBOARD").size(), 1);
     // The prize is paid into the piggy bank, whose list is asked for afresh with the popup's first opening too.
     EXPECT_EQ(box.Received("GET_REWARD_HISTORY_ALL").size(), historiesAsked + 1);
     // Eight percent of five percent of the pool's 15,800 tickets at 500 Pebran each.
@@ -153,12 +157,14 @@ TEST_F(PvpSeasonTour, LastSeasonsPrizeIsClaimedOnce) {
     player.Tap("Collect");
     player.Wait(0.5);
     EXPECT_FALSE(player.Sees("Claim!"));
+    EXPECT_FALSE(player.CanTap("claim prize"));
     EXPECT_TRUE(box.Player("alice").seasonPrize->isClaimed);
     player.Tap("close");
     player.Wait(0.5);
     player.Tap("Bank");
     player.WaitFor("Piggy bank");
     EXPECT_EQ(player.Reads("locked total"), "Locked 35,350") << "the prize is locked in the piggy bank";
+    player.Wait(0.3);
     player.PressBack();
     player.Wait(0.5);
     player.Tap("Arena");

@@ -179,7 +179,11 @@ TEST_F(TreesTour, TheSaleLeadsEachStageToItsScreen) {
     Command("sale soon");
     SignIn();
     player.Tap("Tree Farm");
-    player.Tap("Tree fair");
+    // The sign under the stall is tapped as the stall is.
+    player.Wait(0.5);
+    const QQuickItem* sign = Scene::Root()->findChild<QQuickItem*>("fair sign");
+    ASSERT_TRUE(sign);
+    player.TapAt(sign->mapToItem(Scene::Root(), QPointF(sign->width() / 2, sign->height() / 2)));
     player.WaitFor("Sale from");
     player.Wait(1.5);
     EXPECT_TRUE(player.Reads("sale countdown").startsWith("00:59:")) << player.Reads("sale countdown").toStdString();
@@ -267,7 +271,17 @@ TEST_F(TreesTour, ThreeBoughtTreesAreRevealedOneByOne) {
     player.Tap("Buy");
     player.WaitFor("Buy 3 trees?");
     player.Photograph("BuyNftTreesConfirmPopup");
+    const qsizetype trees = alice.trees.size();
     player.Tap("Buy");
+    // The purchase goes on in the wallet, and the player is told so; the farm holds no tree yet.
+    player.WaitFor("Your wallet makes the purchase. Your trees arrive when the server announces it.");
+    player.Wait(0.3);
+    EXPECT_TRUE(IsOpen(UIId::InfoPopup));
+    EXPECT_FALSE(IsOpen(UIId::BuyNftTreesConfirmPopup));
+    EXPECT_FALSE(IsOpen(UIId::BuyNftTreePopup));
+    EXPECT_EQ(alice.trees.size(), trees);
+    player.Photograph("InfoPopup-wallet");
+    player.Tap("OK");
     player.Wait(0.5);
     EXPECT_FALSE(IsOpen(UIId::BuyNftTreeResultPopup));
 

@@ -100,7 +100,7 @@ void OpinionDisconnectHandler::Refresh() {
 }
 
 void PvPOpinionDisconnectButton::OnCreated() {
-    On(Own<Button>(), &Button::clicked, [this] { statusPopupRequest->SendRequest(); });
+    On(Own<Button>(), &Button::clicked, [this] { statusPopupRequest->SendFromControl(); });
 }
 
 void ServerResponseScreenHandler::OnCreated() {

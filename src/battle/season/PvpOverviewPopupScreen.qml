@@ -114,7 +114,17 @@ NavigatorPage {
                 spacing: Look.small
 
                 Heading { Layout.fillWidth: true; text: "Leaderboard" }
-                Pill { id: claim; implicitWidth: 112; text: "Claim!"; Node.active: false }
+                // Says what the chest does while a prize waits, and does it too.
+                TapButton {
+                    id: claim
+                    objectName: "claim prize"
+                    implicitWidth: 112
+                    implicitHeight: 48
+                    Node.active: false
+                    onClicked: chest.clicked()
+
+                    Pill { anchors.fill: parent; text: "Claim!" }
+                }
                 IconButton {
                     id: chest
                     objectName: "season chest"

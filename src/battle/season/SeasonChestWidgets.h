@@ -26,7 +26,7 @@ class PvpSeasonRewardChest : public Component {
 
     void UpdateView();
     void GetSeasonReward() const;
-    void OpenSeasonRewardInfoScreen() const { screenRequest->SendRequest(); }
+    void OpenSeasonRewardInfoScreen() const { screenRequest->SendFromControl(); }
 
 private:
     void OnCreated() override;

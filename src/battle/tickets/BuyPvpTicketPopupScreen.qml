@@ -52,7 +52,9 @@ BasePopup {
         objectName: "ticket quantity"
         Layout.fillWidth: true
         contentType: ContentType.Number
-        maximumLength: 9
+        // A million tickets less one: more than any balance buys, and its totals fit their row.
+        maximumLength: 6
+        accepted: /[0-9]*/
         placeholder: "How many tickets?"
     }
     Well {

@@ -3,21 +3,23 @@
 #include "core/events/EventName.h"
 #include "engine/text/Numbers.h"
 #include "net/services/NetworkService.h"
+#include "ui/feedback/ReleaseWidgets.h"
 #include "wallet/chain/Web3Controller.h"
 
 namespace kavo {
 
 void SolixBar::OnClick() {
-    Web3Controller::Instance()->SolixToken().SwapToken();
+    SayWhenNotOpened(Web3Controller::Instance()->SolixToken().SwapToken());
 }
 
 void KavoBar::OnClick() {
-    Web3Controller::Instance()->KavoToken().SwapToken();
+    SayWhenNotOpened(Web3Controller::Instance()->KavoToken().SwapToken());
 }
 
 void PebranBar::OnCreated() {
     if (swapTokenButton) {
-        On(swapTokenButton, &Button::clicked, [] { Web3Controller::Instance()->PebranToken().SwapToken(); });
+        On(swapTokenButton, &Button::clicked,
+           [] { SayWhenNotOpened(Web3Controller::Instance()->PebranToken().SwapToken()); });
     }
 }
 

@@ -17,7 +17,6 @@ namespace kavo {
 namespace {
 
 constexpr qreal LineSpacing = 1.25;
-constexpr qreal SmallestScale = 0.7;
 constexpr qreal Unwrapped = 1e6;
 /// No screen holds more, and laying out a peer's megabytes would hang the frame.
 constexpr qsizetype LongestText = 8000;
@@ -237,7 +236,7 @@ Label::Block Label::ArrangeToFit() const {
     const qreal wrapWidth = _wrap ? width() : Unwrapped;
     qreal size = _fontSize;
     Block block = Arrange(_rich, size, wrapWidth);
-    while (!Fits(block) && size - 1 >= _fontSize * SmallestScale) {
+    while (!Fits(block) && size - 1 >= _fontSize * smallestScale) {
         block = Arrange(_rich, --size, wrapWidth);
     }
     if (Fits(block)) {

@@ -27,6 +27,9 @@ class Label : public Graphic {
     /// Shows the text as written, tags and all: for a server's or another player's words, which must not pass for
     /// the game's own styling.
     KAVO_STATE(bool, asWritten, AsWritten)
+    /// The share of its font size down to which the text shrinks before it is cut: lower for a figure that must be read
+    /// whole at any value.
+    KAVO_FIELD(qreal, smallestScale, 0.7)
 
 public:
     explicit Label(QQuickItem* parent = nullptr);

@@ -8,7 +8,7 @@ namespace kavo::Application {
 namespace {
 
 struct Host {
-    std::function<void(const QUrl&)> browser = [](const QUrl&) {};
+    Browser browser = [](const QUrl&) { return false; };
     bool runsInBackground = false;
 };
 
@@ -25,11 +25,10 @@ bool OpenUrl(const QString& address) {
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || !schemes.contains(url.scheme())) {
         return false;
     }
-    PerGame<Host>().browser(url);
-    return true;
+    return PerGame<Host>().browser(url);
 }
 
-void SetBrowser(std::function<void(const QUrl&)> browser) {
+void SetBrowser(Browser browser) {
     PerGame<Host>().browser = std::move(browser);
 }
 

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <type_traits>
 
 /// Facts about the running program, which is the phone build on every host.
 namespace kavo::Application {
@@ -18,10 +19,21 @@ constexpr bool IsMobilePlatform() {
     return true;
 }
 
-/// Hands a web or store address to the browser. Anything else, such as a file, is refused with false.
+/// Hands a web or store address to the browser. Anything else, such as a file, is refused with false, and so is an
+/// address that the browser could not open.
 bool OpenUrl(const QString& address);
-/// Names what opens addresses; a run has no browser until then.
-void SetBrowser(std::function<void(const QUrl&)> browser);
+/// What opens addresses, and says whether it could; a run has none until then, so that every address fails.
+using Browser = std::function<bool(const QUrl&)>;
+void SetBrowser(Browser browser);
+/// For a browser that cannot tell: every address that it is handed counts as opened.
+template <class Opener>
+requires std::is_void_v<std::invoke_result_t<Opener&, const QUrl&>>
+void SetBrowser(Opener browser) {
+    SetBrowser(Browser([open = std::move(browser)](const QUrl& url) mutable {
+        open(url);
+        return true;
+    }));
+}
 
 /// Whether frames go on while the player is in another application.
 bool RunsInBackground();

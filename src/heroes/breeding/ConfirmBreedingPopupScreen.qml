@@ -10,6 +10,11 @@ BaseConfirmPopup {
     confirmButton.objectName: "confirm breeding"
 
     BreedingConfirmPopupController { okButton: popup.confirmButton }
+    OpenInfoPopupButton {
+        button: popup.confirmButton
+        title: "Continue in your wallet"
+        content: "Your wallet makes the breeding. The new hero arrives when the server announces it."
+    }
     HeroSelectionCards { selection: "BreedingHeroes"; heroVisuals: [first.visual, second.visual] }
 
     Well {

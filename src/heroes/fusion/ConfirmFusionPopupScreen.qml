@@ -10,6 +10,11 @@ BaseConfirmPopup {
     confirmButton.objectName: "confirm fusion"
 
     FusionButton { button: popup.confirmButton }
+    OpenInfoPopupButton {
+        button: popup.confirmButton
+        title: "Continue in your wallet"
+        content: "Your wallet makes the fusion. Your heroes change when the server announces it."
+    }
     HeroSelectionCards { selection: "FusionHeroes"; heroVisuals: [main.visual, support.visual] }
 
     Well {

@@ -191,6 +191,44 @@ private:
     void OnCreated() override { Listen(UnpackEventName, &UnpackEventHandler::OnUnpack); }
 };
 
+/// What an action's outcome counts in the bag, of the type that the action was for.
+KAVO_ENUM(BagCount, Fragments, Boxes, Packs)
+
+/// Tells what the bag holds after an action, as the inventory loaded again gives it: the counts that the action could
+/// change, before it and now. Nothing here sends the action, so it claims no change that the inventory does not show.
+class InventoryActionOutcome : public Component {
+    KAVO_COMPONENT
+    KAVO_REF(Label, title)
+    KAVO_REF(Label, summary)
+    KAVO_FIELD(QString, actionEventName)
+    KAVO_FIELD(BagCount, firstCount, BagCount::Fragments)
+    KAVO_FIELD(QString, firstName)
+    KAVO_FIELD(BagCount, secondCount, BagCount::Boxes)
+    /// Left empty, only the first count is told.
+    KAVO_FIELD(QString, secondName)
+    KAVO_FIELD(QString, waitingTitle, "Looking in your bag...")
+    KAVO_FIELD(QString, changedTitle, "Your bag has changed")
+    KAVO_FIELD(QString, unchangedTitle, "Nothing has changed yet")
+    KAVO_FIELD(QString, failedTitle, "Your bag could not be loaded")
+    /// The name, the count before and the count now.
+    KAVO_FIELD(QString, changedFormat, "{0}: x{1} \u2192 x{2}")
+    KAVO_FIELD(QString, unchangedFormat, "{0}: x{1}, as before")
+
+private:
+    void OnCreated() override;
+    void Before();
+    void After();
+
+    struct Counts {
+        int first = 0;
+        int second = 0;
+    };
+    Counts Read(int type) const;
+
+    std::optional<int> _type;
+    Counts _before;
+};
+
 /// Shows the drawing of the fragments that an action used, once when shown and at each action while shown.
 class ActionResultPanel : public Component {
     KAVO_BASE

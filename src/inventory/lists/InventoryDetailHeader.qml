@@ -25,7 +25,7 @@ ColumnLayout {
             Icon { anchors.centerIn: parent; size: 150; sprite: "fx/glow" }
             Icon { id: picture; anchors.centerIn: parent; size: 96 }
         }
-        Heading { id: count; objectName: "picked count"; Layout.fillWidth: true; fontSize: Look.titleText; color: Look.frame }
+        Heading { id: count; objectName: "picked count"; Layout.fillWidth: true; fontSize: Look.titleText; color: Look.frame; smallestScale: 0.5 }
     }
     Heading { id: name; objectName: "picked name"; Layout.fillWidth: true; visible: text !== ""; wrap: true; fontSize: Look.labelText }
 }

@@ -35,6 +35,22 @@ NavigatorPage {
     SelectedBoxItemHandler { selectedCoreView: detail.view }
     UnboxEventHandler { goToScreen: ScreenID.FragmentUnbox }
     UnpackEventHandler { goToScreen: ScreenID.FragmentUnpack }
+    InventoryActionOutcome {
+        title: unboxed.titleLabel
+        summary: unboxedCounts
+        actionEventName: "FAKE_UNBOX"
+        firstCount: BagCount.Boxes
+        firstName: "Boxes of this kind"
+    }
+    InventoryActionOutcome {
+        title: unpacked.titleLabel
+        summary: unpackedCounts
+        actionEventName: "FAKE_UNPACKs"
+        firstCount: BagCount.Packs
+        firstName: "Packs"
+        secondCount: BagCount.Fragments
+        secondName: "Land fragments"
+    }
     BusListener {
         eventName: "FAKE_UNBOX"
         onHeard: {
@@ -113,22 +129,22 @@ NavigatorPage {
         id: unboxed
         objectName: "unboxed"
         over: page
-        title: "Box opened!"
         Node.active: false
         buttons: ActionButton { text: "OK"; tone: "primary"; onClicked: unboxed.Node.active = false }
 
         BoxActionResultPanel { icon: unboxed.picture; fragmentArtSet: ItemArt.items }
-        Sentence { text: "What it held is in your bag now." }
+        Sentence { id: unboxedCounts; objectName: "unboxed counts" }
+        Sentence { text: "The server opens the box. Your bag shows what it holds."; color: Look.soft }
     }
     InventoryActionDialog {
         id: unpacked
         objectName: "unpacked"
         over: page
-        title: "Unpacked!"
         Node.active: false
         buttons: ActionButton { text: "OK"; tone: "primary"; onClicked: unpacked.Node.active = false }
 
         BoxActionResultPanel { boxItemType: BoxItemType.Pack; icon: unpacked.picture; fragmentArtSet: ItemArt.fragments }
-        Sentence { text: "The fragments are back among your fragments." }
+        Sentence { id: unpackedCounts; objectName: "unpacked counts" }
+        Sentence { text: "The server undoes the pack. Your bag shows what it holds."; color: Look.soft }
     }
 }

@@ -36,6 +36,22 @@ NavigatorPage {
     FragmentAssembleHandler { goToScreen: ScreenID.FragmentAssemble }
     FragmentPackHandler { goToScreen: ScreenID.FragmentPack }
     BusListener { eventName: "FAKE_ASSEMBLE_FRAGMENT"; onHeard: assembled.Node.active = true }
+    InventoryActionOutcome {
+        title: assembled.titleLabel
+        summary: assembledCounts
+        actionEventName: "FAKE_ASSEMBLE_FRAGMENT"
+        firstName: "Fragments"
+        secondCount: BagCount.Boxes
+        secondName: "Boxes"
+    }
+    InventoryActionOutcome {
+        title: packed.titleLabel
+        summary: packedCounts
+        actionEventName: "FAKE_PACK_FRAGMENT"
+        firstName: "Land fragments"
+        secondCount: BagCount.Packs
+        secondName: "Packs"
+    }
     BusListener { eventName: "FAKE_PACK_FRAGMENT"; onHeard: packed.Node.active = true }
 
     Component {
@@ -115,6 +131,7 @@ NavigatorPage {
 
         ConfirmFragmentPackPanel { okButton: packNow; cancelButton: notPacking }
         Sentence { text: `Packs of 10 land fragments: ${packs.value + 1}` }
+        Sentence { text: "The count only checks what you can pay: the server decides how many it packs."; color: Look.soft; fontSize: Look.captionText }
         SliderBar {
             id: packs
             objectName: "packs"
@@ -140,18 +157,17 @@ NavigatorPage {
         id: assembled
         objectName: "assembled"
         over: page
-        title: "Box made!"
         Node.active: false
         buttons: ActionButton { text: "OK"; tone: "primary"; onClicked: assembled.Node.active = false }
 
         FragmentAssemblePanel { icon: assembled.picture; fragmentArtSet: ItemArt.boxes }
-        Sentence { text: "Your fragments became a box. Find it among your boxes." }
+        Sentence { id: assembledCounts; objectName: "assembled counts" }
+        Sentence { text: "The server makes the box. Your bag shows what it holds."; color: Look.soft }
     }
     InventoryActionDialog {
         id: packed
         objectName: "packed"
         over: page
-        title: "Packed!"
         Node.active: false
         buttons: ActionButton { text: "OK"; tone: "primary"; onClicked: packed.Node.active = false }
 
@@ -163,6 +179,7 @@ NavigatorPage {
             Sentence { Layout.fillWidth: false; text: "Land fragments in each pack:" }
             Heading { id: size; text: "-" }
         }
-        Sentence { text: "Find your packs among your boxes." }
+        Sentence { id: packedCounts; objectName: "packed counts" }
+        Sentence { text: "The server makes the packs. Your bag shows what it holds."; color: Look.soft }
     }
 }

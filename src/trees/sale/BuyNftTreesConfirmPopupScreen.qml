@@ -8,6 +8,11 @@ BaseConfirmPopup {
     confirmText: "Buy"
 
     ConfirmBuyTreeButton { button: popup.confirmButton }
+    OpenInfoPopupButton {
+        button: popup.confirmButton
+        title: "Continue in your wallet"
+        content: "Your wallet makes the purchase. Your trees arrive when the server announces it."
+    }
     Closes { button: popup.confirmButton; screen: UIId.BuyNftTreePopup }
 
     Spotlight { icon: "tree/stall" }

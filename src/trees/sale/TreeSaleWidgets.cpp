@@ -264,13 +264,13 @@ void BuyTreeButton::Choose() {
     }
     switch (*stage) {
     case TreesStage::BuyTree:
-        buyTreePopup->SendRequest();
+        buyTreePopup->SendFromControl();
         break;
     case TreesStage::SoldOut:
-        soldOutTreePopup->SendRequest();
+        soldOutTreePopup->SendFromControl();
         break;
     case TreesStage::Insufficient:
-        insufficientTreePopup->SendRequest();
+        insufficientTreePopup->SendFromControl();
         break;
     }
 }

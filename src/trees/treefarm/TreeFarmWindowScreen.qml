@@ -59,14 +59,16 @@ BaseWindow {
             x: parent.width - width - Look.large
             y: -70
             width: 210
-            height: 200
+            // The sign below the stall is part of what a tap opens.
+            height: 200 + 44 - Look.small
 
             GetTreeEventTime {}
             Opens { screen: UIId.TreeFunFair }
 
-            Picture { anchors.fill: parent; sprite: "tree/stall" }
+            Picture { width: parent.width; height: 200; sprite: "tree/stall" }
             Plate {
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -Look.small }
+                objectName: "fair sign"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                 width: 150
                 height: 44
                 color: Look.accent

@@ -23,7 +23,7 @@ void OnConfirmEventInvoker::OnEnabled() {
 
 void OpenConfirmPopupButton::OnClick() {
     const ConfirmPopupData question{confirmID, "Buy PvP Tickets", Content()};
-    UIRequest{UIAction::Open, UIId::ConfirmPopup, true, question}.SendRequest();
+    UIRequest{UIAction::Open, UIId::ConfirmPopup, true, question}.SendFromControl();
 }
 
 QString OpenConfirmPopupButton::Content() const {

@@ -24,7 +24,11 @@ void InfoPopup::Show(const InfoPopupData2& info) {
     SetActive(scrollParent, !isShort);
 }
 
-KAVO_REGISTER(InfoPopupPreset, MaintainPopupPreset, InfoPopup)
+void OpenInfoPopupButton::OnClick() {
+    UIRequest{UIAction::Open, UIId::InfoPopup, true, InfoPopupData2{title, 0, content}}.SendFromControl();
+}
+
+KAVO_REGISTER(InfoPopupPreset, MaintainPopupPreset, InfoPopup, OpenInfoPopupButton)
 
 } // namespace kavo
 

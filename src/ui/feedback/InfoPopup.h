@@ -3,6 +3,7 @@
 #include "engine/graphics/Label.h"
 #include "ui/flow/InfoPopupData2.h"
 #include "ui/flow/UIObject.h"
+#include "ui/widgets/ClickAction.h"
 
 namespace kavo {
 
@@ -37,6 +38,16 @@ class InfoPopup : public Component {
 private:
     void OnEnabled() override;
     void Show(const InfoPopupData2& info);
+};
+
+/// Opens the info popup with its text when its button is clicked, such as to say where an action goes on.
+class OpenInfoPopupButton : public ClickAction {
+    KAVO_COMPONENT
+    KAVO_FIELD(QString, title)
+    KAVO_FIELD(QString, content)
+
+private:
+    void OnClick() override;
 };
 
 } // namespace kavo

@@ -3,11 +3,18 @@
 #include "engine/platform/Application.h"
 #include "engine/text/Format.h"
 #include "net/services/ServerMaintainServerService.h"
+#include "ui/feedback/ToastData.h"
 
 namespace kavo {
 
 void OpenLinkButton::OnClick() {
-    Application::OpenUrl(url);
+    SayWhenNotOpened(Application::OpenUrl(url));
+}
+
+void SayWhenNotOpened(bool opened) {
+    if (!opened) {
+        ToastData{"No browser on this device could open the page.", ToastLevel::Danger}.Show();
+    }
 }
 
 void PlatformSpecificLinkButton::OnCreated() {

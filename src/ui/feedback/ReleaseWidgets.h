@@ -6,6 +6,9 @@
 
 namespace kavo {
 
+/// Tells the player when a page that a tap should have opened could not be.
+void SayWhenNotOpened(bool opened);
+
 /// Opens a web or store address.
 class OpenLinkButton : public ClickAction {
     KAVO_COMPONENT

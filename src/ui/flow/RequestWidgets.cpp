@@ -6,17 +6,17 @@
 namespace kavo {
 
 void RequestUIButton::OnCreated() {
-    On(button, &Button::clicked, [this] { request->SendRequest(); });
+    On(button, &Button::clicked, [this] { request->SendFromControl(); });
 }
 
 void RequestUIAssetDataButton::OnCreated() {
-    On(button, &Button::clicked, [this] { request->SendWith(data); });
+    On(button, &Button::clicked, [this] { request->SendFromControl(data); });
 }
 
 void RequestUICollider::OnCreated() {
     On(collider, &Collider::clicked, [this] {
         if (canAccess) {
-            request->SendRequest();
+            request->SendFromControl();
             emit sent();
         } else {
             emit refused();

@@ -3,6 +3,7 @@
 #include "core/events/EventName.h"
 #include "engine/bus/Bus.h"
 #include "engine/core/Game.h"
+#include "ui/flow/ActiveUIs.h"
 
 #include <QScopedValueRollback>
 
@@ -26,6 +27,13 @@ void UIRequest::SendRequest() const {
     if (outer) {
         // Some frames have yet to hear the request whose handling sent this one.
         Bus::SetData(EventName::UI::RequestScreen, *outer);
+    }
+}
+
+void UIRequest::SendFromControl() const {
+    const bool opens = action == UIAction::Open || action == UIAction::OpenNew || action == UIAction::Switch;
+    if (!opens || !ActiveUIs::IsActive(id)) {
+        SendRequest();
     }
 }
 

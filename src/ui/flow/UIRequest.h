@@ -23,6 +23,9 @@ struct UIRequest {
     static const UIRequest HideDelayPanel;
 
     void SendRequest() const;
+    /// What a control sends when it is tapped: a screen that is open already, or still opening, is not opened
+    /// again, so that a second tap makes no second copy of it.
+    void SendFromControl() const;
 };
 
 /// A request written in a scene, as `UIRequest { action: UIAction.Open; uiId: UIId.InfoPopup }`.
@@ -38,6 +41,9 @@ public:
 
     void SendRequest() const { SendWith({}); }
     void SendWith(std::any data) const { UIRequest{action, uiId, haveAnimation, std::move(data)}.SendRequest(); }
+    void SendFromControl(std::any data = {}) const {
+        UIRequest{action, uiId, haveAnimation, std::move(data)}.SendFromControl();
+    }
 };
 
 namespace UIRequestExtension {

@@ -18,7 +18,8 @@ BasePopup {
     spacing: Look.margin
     buttons: [
         ActionButton { text: "Cancel"; onClicked: popup.close() },
-        ActionButton { id: action; tone: "primary"; icon: "icon/pebran"; ButtonInteractReflector { id: reflector } }
+        // The action goes on in the wallet, so the popup has done its part.
+        ActionButton { id: action; tone: "primary"; icon: "icon/pebran"; onClicked: popup.close(); ButtonInteractReflector { id: reflector } }
     ]
 
     RowLayout {

@@ -14,6 +14,11 @@ BridgeAmountPopup {
         depositButton: popup.actionButton
         depositValueInput: popup.field
     }
+    OpenInfoPopupButton {
+        button: popup.actionButton
+        title: "Continue in your wallet"
+        content: "Your wallet makes the deposit. Your Pebran in the game changes when the server announces it."
+    }
     DepositInputReflector {
         depositInput: popup.field
         statusText: popup.status

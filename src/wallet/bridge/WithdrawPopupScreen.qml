@@ -17,6 +17,11 @@ BridgeAmountPopup {
         withdrawButton: popup.actionButton
         withdrawValueInput: popup.field
     }
+    OpenInfoPopupButton {
+        button: popup.actionButton
+        title: "Continue in your wallet"
+        content: "Your wallet makes the withdrawal. Your Pebran in the game changes when the server announces it."
+    }
     WithdrawInputReflector {
         withdrawInput: popup.field
         withdrawConfig: BankSettings.withdraw

@@ -38,9 +38,9 @@ Task<BigInteger> Web3Token::CheckAllowance() const {
     });
 }
 
-void Web3Token::SwapToken() const {
+bool Web3Token::SwapToken() const {
     const ChainSettings& chain = Settings::Current().chain;
-    Application::OpenUrl(
+    return Application::OpenUrl(
         FormatUrl(BlockChainConfig::requestSwapToken, chain.urlSwapToken, chain.busdTokenContract, Contract()));
 }
 

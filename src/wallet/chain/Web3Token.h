@@ -18,8 +18,8 @@ public:
     /// In the token's smallest unit; -1, after a toast, when it could not be read.
     Task<BigInteger> CheckAllowance() const;
     void Approve() const { SendTransaction(); }
-    /// Opens the page on which this token is bought for the stablecoin.
-    void SwapToken() const;
+    /// Opens the page on which this token is bought for the stablecoin; false when nothing could open it.
+    bool SwapToken() const;
 
     /// Only Pebran crosses the bridge; for any other token these throw.
     virtual void Deposit(int number) const;

@@ -8,6 +8,8 @@ InputField {
     property alias placeholder: hint.text
     property alias icon: picture.sprite
     property alias maximumLength: input.maximumLength
+    // What a number may hold: digits, and the separators that some fields write into it.
+    property alias accepted: digits.regularExpression
     // Room kept free on the right, for a button inside the field.
     property real trailingRoom: 0
 
@@ -26,6 +28,7 @@ InputField {
     }
     Icon { id: picture; x: Look.gap; anchors.verticalCenter: parent.verticalCenter; visible: sprite !== "" }
     Caption { id: hint; anchors.fill: input; fontSize: Look.labelText; visible: field.text === "" }
+    RegularExpressionValidator { id: digits; regularExpression: /[0-9,]*/ }
     TextInput {
         id: input
         anchors {
@@ -43,6 +46,7 @@ InputField {
         selectionColor: Look.frameLight
         echoMode: field.contentType === ContentType.Password ? TextInput.Password : TextInput.Normal
         inputMethodHints: field.contentType === ContentType.Number ? Qt.ImhFormattedNumbersOnly : Qt.ImhNoAutoUppercase
+        validator: field.contentType === ContentType.Number ? digits : null
         onTextEdited: field.edit(text, cursorPosition)
         onAccepted: field.submitted()
     }

@@ -22,6 +22,8 @@ Dialog {
             name: "open"
             Keyframes { target: popup; property: "opacity"; keys: [[0, 0], [Look.popupInSeconds / 2, 1]] }
             Keyframes { target: popup.panel; property: "scale"; keys: [[0, 0.85], [Look.popupInSeconds, 1, Easing.OutBack]] }
+            // The tap that opened it, given twice, must not land on a button of it before the player has seen it.
+            Keyframes { target: popup.panel; property: "enabled"; keys: [[0, false], [Look.popupInSeconds, true]] }
         }
         Clip {
             name: "close"

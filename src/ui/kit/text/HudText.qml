@@ -6,4 +6,6 @@ Label {
     fontFamily: Look.displayFont
     fontSize: Look.hudText
     color: Look.light
+    // A balance may run to ten digits, and is read whole.
+    smallestScale: 0.5
 }

@@ -14,6 +14,7 @@ RowLayout {
     Layout.fillWidth: true
     spacing: Look.gap
 
-    Caption { id: caption; Layout.fillWidth: true }
-    Amount { id: amount; Layout.fillWidth: false }
+    // The name keeps its room; a figure too long for the rest shrinks instead.
+    Caption { id: caption; Layout.fillWidth: true; Layout.minimumWidth: implicitWidth }
+    Amount { id: amount; Layout.fillWidth: false; label.smallestScale: 0.5 }
 }
