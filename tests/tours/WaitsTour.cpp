@@ -190,6 +190,7 @@ TEST_F(WaitsTour, TheSkipAllConfirmationOpensAboveEveryPageOfTheArenaAndIsLeft) 
         player.Wait(0.5);
         player.Tap("skip all battles");
         player.WaitFor("Skip All Battles?");
+        player.Wait(0.3); // a popup takes taps once its opening has played
         EXPECT_TRUE(player.CanTap("Cancel")) << "the confirmation is on top";
         EXPECT_FALSE(player.CanTap("skip all battles")) << "the page is beneath it";
         player.Tap("Cancel");
@@ -215,6 +216,7 @@ TEST_F(WaitsTour, NewTreesOpenOnlyForTreesThatCameAndCanAlwaysBeLeft) {
 
     Command("trees 2");
     player.WaitFor("New trees!");
+    player.Wait(0.3);
     player.PressBack();
     player.Wait(0.6);
     EXPECT_FALSE(IsOpen(UIId::BuyNftTreeResultPopup)) << "the back key leaves it at its first tree";
