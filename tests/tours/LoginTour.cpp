@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "engine/widgets/InputField.h"
 #include "engine/world/Camera.h"
+#include "login/loading/LoadingWidgets.h"
 #include "net/services/NetworkService.h"
 #include "support/TourTest.h"
 #include "ui/widgets/ProcessBar.h"
@@ -16,7 +17,10 @@ namespace kavo {
 
 namespace {
 
-using LoginTour = TourTest;
+class LoginTour : public TourTest {
+protected:
+    double WatchTheWayToTheHall(double lastReply);
+};
 
 /// How many of the drifting rocks that the title screen asks for are in the sky.
 qsizetype RocksInTheSky() {
@@ -100,56 +104,126 @@ TEST_F(LoginTour, ANewcomerAcceptsTheTermsSignsInAndReachesTheHall) {
     EXPECT_FALSE(IsOpen(UIId::ArenaNavigator)) << "a drag that starts on an island is no tap";
 }
 
-/// Within a second of the last load the hall is on view; meanwhile the label reads what the bar shows, the cover falls
-/// once the bar is full, and no frame is lighter than both the loading screen and the hall.
-TEST_F(LoginTour, TheHallFollowsTheLastLoadAtOnceAndTheLoadingScreenTellsOneProgress) {
-    const auto brightness = [this] {
-        const QImage picture = player.Window().Draw().scaled(64, 36).convertToFormat(QImage::Format_Grayscale8);
-        double sum = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                sum += picture.constScanLine(y)[x];
-            }
+/// The average grey of the picture on view, from 0 to 255.
+double Brightness(Player& player) {
+    const QImage picture = player.Window().Draw().scaled(64, 36).convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            sum += picture.constScanLine(y)[x];
         }
-        return sum / (picture.width() * picture.height());
-    };
+    }
+    return sum / (picture.width() * picture.height());
+}
+
+/// Plays frame by frame from a loading screen on view to a second after the hall opens, and checks each: the label
+/// reads what the bar shows, the cover falls only once the bar is full, and no frame is lighter than both the loading
+/// screen and the hall. Gives the game time from `lastReply` to the hall's first frame, or a negative time.
+double LoginTour::WatchTheWayToTheHall(double lastReply) {
+    const double loading = Brightness(player);
+    // The loading screen's own, and not one of a screen that is let go of.
+    const auto onView = [](auto* component) { return component->IsActiveAndEnabled(); };
+    const auto bars = FindComponentsBelow<LoadingBar>(Scene::Root());
+    const auto covers = FindComponentsBelow<LoadingCover>(Scene::Root());
+    const auto bar = std::ranges::find_if(bars, onView);
+    const auto cover = std::ranges::find_if(covers, onView);
+    EXPECT_NE(bar, bars.end());
+    EXPECT_NE(cover, covers.end());
+    if (bar == bars.end() || cover == covers.end()) {
+        return -1;
+    }
+    std::vector<double> frames;
+    double coverSeenAt = -1;
+    double hallAt = -1;
+    const double start = Clock::Time();
+    while (hallAt < 0 && Clock::Time() - start < 3) {
+        Step();
+        frames.push_back(Brightness(player));
+        if (ActiveUIs::IsActive(UIId::MainHallWindow)) {
+            hallAt = Clock::Time();
+        }
+        if (!ActiveUIs::IsActive(UIId::LoadingPanel)) {
+            continue;
+        }
+        const double fill = (*bar)->processBar->currentValueBar->FillAmount();
+        const QString label = (*bar)->processBar->valueText->PlainText();
+        EXPECT_NEAR(label.section(' ', 1).chopped(1).toDouble(), fill * 100, 0.51)
+            << qPrintable(label) << " where the bar shows " << fill;
+        if ((*cover)->cover->opacity() > 0 && coverSeenAt < 0) {
+            coverSeenAt = Clock::Time();
+            EXPECT_EQ(fill, 1) << "the cover falls before the bar is full";
+            EXPECT_GT(coverSeenAt, lastReply) << "the cover falls before the last load";
+        }
+    }
+    player.Wait(1);
+    const double hall = Brightness(player);
+    for (const double frame : frames) {
+        EXPECT_LE(frame, std::max(loading, hall) + 8) << "a frame flashed between the loading screen and the hall";
+    }
+    EXPECT_FALSE(ActiveUIs::IsActive(UIId::LoadingPanel));
+    return hallAt < 0 ? -1 : hallAt - lastReply;
+}
+
+/// Within a second of the last load the hall is on view, and the loading screen tells one progress on the way.
+TEST_F(LoginTour, TheHallFollowsTheLastLoadAtOnceAndTheLoadingScreenTellsOneProgress) {
     box.AnswerNext("GET_LIST_TREE", {});
     SendLoginForm("alice");
     player.Wait(1);
     ASSERT_TRUE(player.Sees("Loading 75%"));
-    const double loading = brightness();
-    auto& bar = Find<ProcessBar>();
-    const auto& cover = Find<QQuickItem>("loading cover");
-
     Receive(R"({"id":"GET_LIST_TREE","data":[]})");
-    const double lastReply = Clock::Time();
-    std::vector<double> frames;
-    double coverSeenAt = -1;
-    double hallAt = -1;
-    while (IsOpen(UIId::LoadingPanel) && Clock::Time() - lastReply < 3) {
-        Step();
-        frames.push_back(brightness());
-        if (hallAt < 0 && IsOpen(UIId::MainHallWindow)) {
-            hallAt = Clock::Time();
-        }
-        const double fill = bar.currentValueBar->FillAmount();
-        const QString label = bar.valueText->PlainText();
-        EXPECT_NEAR(label.section(' ', 1).chopped(1).toDouble(), fill * 100, 0.51)
-            << qPrintable(label) << " where the bar shows " << fill;
-        if (cover.opacity() > 0 && coverSeenAt < 0) {
-            coverSeenAt = Clock::Time();
-            EXPECT_EQ(fill, 1) << "the cover falls before the bar is full";
-        }
-    }
-    EXPECT_FALSE(IsOpen(UIId::LoadingPanel));
-    ASSERT_GT(hallAt, 0);
-    EXPECT_LT(hallAt - lastReply, 1.0) << "the hall is not on view a second after the last load";
-    EXPECT_GT(coverSeenAt, lastReply);
-    player.Wait(1);
-    const double hall = brightness();
-    for (const double frame : frames) {
-        EXPECT_LE(frame, std::max(loading, hall) + 8) << "a frame flashed between the loading screen and the hall";
-    }
+    const double sinceLastLoad = WatchTheWayToTheHall(Clock::Time());
+    EXPECT_GE(sinceLastLoad, 0) << "the hall did not open";
+    EXPECT_LT(sinceLastLoad, 1.0) << "the hall is not on view a second after the last load";
+}
+
+/// Every way into the hall after the first: again after a dropped link, after a refused load, after a link cut while
+/// loading, and by trying a stalled load again.
+TEST_F(LoginTour, EveryWayIntoTheHallTellsOneProgressAndFlashesNothing) {
+    const auto signInAndWatch = [this](const char* way) {
+        SendLoginForm("alice");
+        ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::LoadingPanel); }, 1)) << way;
+        const double sinceLastLoad = WatchTheWayToTheHall(Clock::Time());
+        EXPECT_GE(sinceLastLoad, 0) << way << ": the hall did not open";
+        EXPECT_LT(sinceLastLoad, 1.0) << way;
+        player.Wait(1);
+    };
+    signInAndWatch("the first login");
+    const auto backToTheLogin = [this] {
+        player.WaitFor("cannot reach its server");
+        player.Tap("Reconnect");
+        player.WaitFor("Play");
+    };
+    Command("drop");
+    backToTheLogin();
+    signInAndWatch("after a dropped link");
+
+    Command("drop");
+    backToTheLogin();
+    box.RefuseNext("LOAD_GAME_CONFIG", "The vault is shut.");
+    SendLoginForm("alice");
+    player.WaitFor("The vault is shut.");
+    player.Tap("OK");
+    player.Wait(0.3);
+    signInAndWatch("after a refused load");
+
+    Command("drop");
+    backToTheLogin();
+    Command("hold GET_LIST_TREE");
+    SendLoginForm("alice");
+    player.Wait(0.5);
+    Command("drop");
+    backToTheLogin();
+    signInAndWatch("after a link cut while loading");
+
+    Command("drop");
+    backToTheLogin();
+    Command("hold GET_LIST_TREE");
+    SendLoginForm("alice");
+    player.WaitFor("The server is taking too long to answer.", 25);
+    player.Tap("Try again");
+    const double sinceLastLoad = WatchTheWayToTheHall(Clock::Time());
+    EXPECT_GE(sinceLastLoad, 0) << "trying again: the hall did not open";
+    EXPECT_LT(sinceLastLoad, 1.0) << "trying again";
 }
 
 TEST_F(LoginTour, ALostLinkLeadsBackToTheLoginAndTheNextPlayerFindsNothingOfTheFirst) {
