@@ -226,6 +226,32 @@ TEST_F(LoginTour, EveryWayIntoTheHallTellsOneProgressAndFlashesNothing) {
     EXPECT_LT(sinceLastLoad, 1.0) << "trying again";
 }
 
+/// The title and the hall at rest, once the wait panel has come and gone over each: a picture is asked for only when
+/// slow motion steps, ten times a second, or a count of seconds moves on, and not at every frame for what is off view.
+TEST_F(LoginTour, AScreenAtRestAsksForAPictureOnlyAtTheAmbientPace) {
+    const auto framesThatAskForAPicture = [this](double seconds) {
+        int asked = 0;
+        for (const double end = Clock::Time() + seconds; Clock::Time() < end;) {
+            Step();
+            player.Window().LayOut();
+            if (player.Window().HasChanged()) {
+                ++asked;
+                player.Window().Draw();
+            }
+        }
+        return asked;
+    };
+    constexpr double Seconds = 3;
+    constexpr double AtMost = Seconds * (Clock::AmbientPace + 1) + 1;
+    Launch();
+    player.WaitFor("Play");
+    player.Wait(3);
+    EXPECT_LE(framesThatAskForAPicture(Seconds), AtMost) << "the title";
+    SignIn("alice");
+    player.Wait(3);
+    EXPECT_LE(framesThatAskForAPicture(Seconds), AtMost) << "the hall";
+}
+
 TEST_F(LoginTour, ALostLinkLeadsBackToTheLoginAndTheNextPlayerFindsNothingOfTheFirst) {
     box.Player("bob").pebran = 7;
     box.Player("bob").wallet.kavo = 11;

@@ -13,6 +13,23 @@ void HoverText::Show(const TextSetting& look) {
     _session.Replace({Tweens::Color(text, look.color, look.duration).SetEase(look.ease)});
 }
 
+void SpecialTextAnimation::OnEnabled() {
+    if (_restY.isEmpty()) {
+        for (const Label* letter : std::as_const(texts)) {
+            _restY.append(letter->y());
+        }
+    }
+    StartRoutine(Jump());
+}
+
+void SpecialTextAnimation::OnDisabled() {
+    // Endless jumps of letters off view would have the window drawn again at every frame, for nothing to see.
+    for (qsizetype i = 0; i < texts.size() && i < _restY.size(); ++i) {
+        Tween::KillAllOf(texts[i]);
+        texts[i]->setY(_restY[i]);
+    }
+}
+
 Routine SpecialTextAnimation::Jump() {
     constexpr double Quickening = 0.3;
     const SpecialTextSetting& jump = *specialTextSetting->jump;

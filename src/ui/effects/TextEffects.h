@@ -22,15 +22,19 @@ private:
     TweenSession _session;
 };
 
-/// Makes a row of letters jump, one after the other and ever sooner.
+/// Makes a row of letters jump, one after the other and ever sooner, while it is enabled.
 class SpecialTextAnimation : public Component {
     KAVO_COMPONENT
     KAVO_LIST(Label, texts)
     KAVO_REF(SpecialTextConfig, specialTextSetting)
 
 private:
-    void OnStarted() override { StartRoutine(Jump()); }
+    void OnEnabled() override;
+    void OnDisabled() override;
     Routine Jump();
+
+    /// Where each letter stands between jumps.
+    QList<qreal> _restY;
 };
 
 } // namespace kavo
