@@ -162,6 +162,94 @@ TEST_F(HeroesTour, TheTeamWindowShowsTheRostersModeAndEditsNothingUntilAnotherMo
     EXPECT_EQ(box.Player("alice").pvpTeam, pvpTeam);
 }
 
+// Ways to the team window while another mode's roster is on its way, that reply held: the window shows the mode of the
+// heroes that it holds, and an edit there goes to that mode's team alone, whatever mode the screens passed have asked.
+TEST_F(HeroesTour, ATeamWindowReachedWhileAnotherModesRosterIsOnItsWayEditsTheTeamItShows) {
+    struct Route {
+        QString name;
+        std::function<void()> walk;
+        QString held;
+    };
+    const auto holdRoster = [this] { box.AnswerNext("GET_LIST_HERO", {}); };
+    const auto openArena = [this] {
+        player.Tap("Arena");
+        player.Tap("Battle");
+        player.WaitFor("Boss battle");
+        player.Wait(0.5);
+    };
+    const auto heroesTeamTab = [this] {
+        player.Tap("back");
+        player.Wait(0.5);
+        player.Tap("Heroes");
+        player.Wait(0.5);
+        player.Tap("Team");
+    };
+    const std::vector<Route> routes{
+        {"the arena, which asks for PvE, and its team button",
+         [&] {
+             holdRoster();
+             openArena();
+             player.Tap("team");
+         },
+         "PVP"},
+        {"fusion, which asks for PvE, and the Heroes' team tab",
+         [&] {
+             holdRoster();
+             player.Tap("Fusion");
+             player.Wait(0.5);
+             heroesTeamTab();
+         },
+         "PVP"},
+        {"breeding, which asks for PvE, and the Heroes' team tab",
+         [&] {
+             holdRoster();
+             player.Tap("Breeding");
+             player.Wait(0.5);
+             heroesTeamTab();
+         },
+         "PVP"},
+        {"the arena's PvP fight, which asks for PvP, and the team button",
+         [&] {
+             openArena();
+             holdRoster();
+             player.Tap("fight player");
+             player.Wait(0.2);
+             player.Tap("team");
+         },
+         "PVE"},
+    };
+    sandbox::Account& alice = box.Player("alice");
+    const QList<qint64> pveTeam = alice.pveTeam;
+    const QList<qint64> pvpTeam = alice.pvpTeam;
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name.toStdString());
+        Restart();
+        alice.pveTeam = pveTeam;
+        alice.pvpTeam = pvpTeam;
+        SignIn();
+        const qsizetype asked = box.Received("GET_LIST_HERO").size();
+        const qsizetype sent = box.Received("SELECT_TEAM_HERO").size();
+        route.walk();
+        player.Wait(0.5);
+        ASSERT_TRUE(IsOpen(UIId::SelectTeamWindow));
+        ASSERT_GT(box.Received("GET_LIST_HERO").size(), asked);
+        ASSERT_NE(box.Received("GET_LIST_HERO").last().data["gameMode"].toString(), route.held);
+
+        const bool heldPvp = route.held == "PVP";
+        EXPECT_EQ(Find("pvp tab").property("selected").toBool(), heldPvp);
+        EXPECT_EQ(Find("pve tab").property("selected").toBool(), !heldPvp);
+        EXPECT_EQ(Roster().serverTeam, heldPvp ? pvpTeam : pveTeam);
+        EXPECT_FALSE(IsOpen(UIId::ArenaNavigator)) << "the arena lies over the team";
+        ASSERT_TRUE(player.CanTap("empty Support 2"));
+        player.Tap("empty Support 2");
+        player.Wait(0.5);
+        ASSERT_EQ(box.Received("SELECT_TEAM_HERO").size(), sent + 1);
+        EXPECT_EQ(box.Received("SELECT_TEAM_HERO").last().data["gameMode"].toString(), route.held);
+        EXPECT_EQ(heldPvp ? alice.pveTeam : alice.pvpTeam, heldPvp ? pveTeam : pvpTeam) << "the other mode's team";
+        EXPECT_EQ(heldPvp ? alice.pvpTeam : alice.pveTeam, (heldPvp ? pvpTeam : pveTeam).first(2));
+    }
+}
+
 // The server fights a PvP team at PvP levels and stars, supports too: the Heroes and Team screens say the same.
 TEST_F(HeroesTour, InPvpTheTeamShowsTheLevelsAndBuffThatTheBattleFightsWith) {
     sandbox::Account& alice = box.Player("alice");

@@ -41,6 +41,9 @@ NavigatorPage {
                 text: "Team"
                 icon: "icon/team"
 
+                // The arena lies over the windows, so it goes, as it does when a battle wants a team.
+                Closes { screen: UIId.ArenaNavigator; animated: false }
+                Closes { screen: UIId.MyTeamPopup; animated: false }
                 Switches { screen: UIId.SelectTeamWindow }
             }
             Item { Layout.fillHeight: true }

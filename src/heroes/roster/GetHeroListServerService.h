@@ -35,6 +35,8 @@ public:
 
     /// The displayed heroes: the rarest, highest and most experienced first.
     const HeroList& HeroResponses() const { return _displayed; }
+    /// The mode whose roster the heroes held are, and so whose team their slots tell.
+    BattleMode HeldMode() const { return _heldMode; }
     const HeroIds& Ids() const { return _displayedIds; }
     /// All heroes in the server's order; none until it has sent them.
     const std::optional<HeroList>& HeroResponsesFull() const { return _full; }

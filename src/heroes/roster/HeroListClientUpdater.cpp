@@ -44,8 +44,8 @@ void HeroListClientUpdater::OnCreated() {
 
 void GetHeroListEventHandler::OnEnabled() {
     const BattleMode current = GetGameMode() == GameMode::PVP ? BattleMode::PvP : BattleMode::PvE;
+    // The mode is published with its roster: until that comes, the heroes held, and their team, are the other mode's.
     if (!NetworkService::IsNotLogged() && gameMode != current) {
-        Bus::Emit(EventName::Client::Battle::BattleMode, gameMode);
         GetHeroListServerService::SendRequest(gameMode == BattleMode::PvE ? GameMode::PVE : GameMode::PVP);
     }
 }

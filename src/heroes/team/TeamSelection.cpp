@@ -107,8 +107,8 @@ void BattleHeroesSelectMessageSender::Send() {
     if (const std::optional<HeroIds>& held = Roster().serverTeam; held && std::ranges::equal(ids, *held)) {
         return;
     }
-    if (SelectHeroServerService::SendRequest(ids,
-                                             Bus::DataOr(EventName::Client::Battle::BattleMode, BattleMode::None))) {
+    // The team is of the heroes held, so it goes to their mode, whatever a battle button has chosen since.
+    if (SelectHeroServerService::SendRequest(ids, Roster().HeldMode())) {
         Roster().serverTeam = ids;
     }
 }

@@ -117,12 +117,11 @@ void SetSelectButtonGroupBattleModeRequester::OnEnabled() {
 }
 
 void SetSelectButtonGroupBattleModeRequester::Follow() {
-    (GetGameMode() == GameMode::PVP ? pvpModeButton : pveModeButton)->Set(true);
+    (Roster().HeldMode() == BattleMode::PvP ? pvpModeButton : pveModeButton)->Set(true);
 }
 
 void SetSelectButtonGroupBattleModeRequester::Request(BattleMode mode) {
-    const BattleMode current = GetGameMode() == GameMode::PVP ? BattleMode::PvP : BattleMode::PvE;
-    if (mode != current) {
+    if (mode != Roster().HeldMode()) {
         // The mode is published with its roster: until then the team on screen and in the sender is the old mode's,
         // and the wait keeps the player from editing it under the new mode's button.
         GetHeroListServerService::SwitchMode(ToGameMode(mode));
