@@ -112,6 +112,37 @@ TEST_F(ChainTest, ABalanceTextReadsOnceAMinuteAndKeepsItsReadingThroughAFailure)
     EXPECT_EQ(Stored(MoneyType::Solix), 5);
 }
 
+// Two texts of one token on screen at once read the chain at their own moments: the one that reads the new balance
+// stores it, and the other shows what was stored, so that the screen never shows two balances of one token.
+TEST_F(ChainTest, EveryTextOfATokenShowsTheBalanceThatAnyOfThemReadLast) {
+    LogIn();
+    box.Player("alice").wallet.kavo = 1200;
+    Load(R"(Item {
+        Label { objectName: "hall"; KavoText {} }
+        Item { objectName: "window"; Label { objectName: "breeding"; KavoText {} } }
+        Label { objectName: "solix"; CoinBalanceText { coinType: CoinType.Solix } }
+    })");
+    Run(1);
+    ASSERT_EQ(Find<Label>("hall").Text(), "1,200");
+    const QString solix = Find<Label>("solix").Text();
+    box.Player("alice").wallet.kavo = 1190;
+    SetActive(&Find<QQuickItem>("window"), false);
+    SetActive(&Find<QQuickItem>("window"), true);
+    Run(1);
+    EXPECT_EQ(Find<Label>("breeding").Text(), "1,190");
+    EXPECT_EQ(Find<Label>("hall").Text(), "1,190");
+    EXPECT_EQ(Find<Label>("solix").Text(), solix) << "another token's text";
+    EXPECT_EQ(Stored(MoneyType::Kavo), 1190);
+
+    // Hidden while the other read, a text shown again shows that reading before its own comes.
+    SetActive(&Find<QQuickItem>("window"), false);
+    box.Player("alice").wallet.kavo = 1180;
+    Run(61);
+    ASSERT_EQ(Find<Label>("hall").Text(), "1,180");
+    SetActive(&Find<QQuickItem>("window"), true);
+    EXPECT_EQ(Find<Label>("breeding").Text(), "1,180");
+}
+
 TEST_F(ChainTest, TheSolixTotalIsMultipliedBeforeItIsDivided) {
     LogIn();
     LoadGameConfigServerService::Response().data.tree.price = {{.quantity = 2'500'000'000}};

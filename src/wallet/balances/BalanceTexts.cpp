@@ -1,6 +1,7 @@
 #include "wallet/balances/BalanceTexts.h"
 
 #include "core/events/EventName.h"
+#include "core/player/Money.h"
 #include "core/utils/NumberUtils.h"
 #include "engine/text/Format.h"
 #include "net/services/NetworkService.h"
@@ -22,7 +23,22 @@ void CoinBalanceText::OnEnabled() {
                                 EventName::Server::FusionHero, EventName::Server::FusionSuccess}) {
         ListenWhileEnabled(paid, &CoinBalanceText::StartUpdating);
     }
+    // Every text of a token shows the one stored balance, which any of them may have read last: each reads the chain
+    // at its own moments, and two texts on screen would otherwise show two balances of one token.
+    // A text shown again starts from it too, rather than from what it read before it was hidden.
+    ListenWhileEnabled(EventName::Inventory::Change, [this] {
+        if (Money::HasChanged(CoinTypeExtension::ToMoneyType(coinType))) {
+            ShowStored();
+        }
+    });
+    ShowStored();
     StartUpdating();
+}
+
+void CoinBalanceText::ShowStored() {
+    if (_hasRead) {
+        ShowMoney(NetworkService::PlayerInfo().inventory.GetMoney(CoinTypeExtension::ToMoneyType(coinType)));
+    }
 }
 
 void CoinBalanceText::StartUpdating() {
@@ -41,7 +57,12 @@ Routine CoinBalanceText::KeepUpdating() {
 }
 
 void CoinBalanceText::SetMoney(int value) {
+    _hasRead = true;
+    ShowMoney(value);
     NetworkService::PlayerInfo().inventory.SetMoney(CoinTypeExtension::ToMoneyType(coinType), value);
+}
+
+void CoinBalanceText::ShowMoney(int value) {
     const QString number = Utils::NumberUtils::FormattedNumber(value);
     text->SetText(coinType == CoinType::Solix ? Format(textFormat, number) : number);
 }

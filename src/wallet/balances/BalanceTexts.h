@@ -23,11 +23,18 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override { _updating.Stop(); }
-    void ShowDefault() { text->SetText(defaultValue); }
+    /// Until this text has read the chain once, the stored balance may be the zero that a login starts from.
+    void ShowDefault() {
+        _hasRead = false;
+        text->SetText(defaultValue);
+    }
+    void ShowMoney(int value);
+    void ShowStored();
     void StartUpdating();
     Routine KeepUpdating();
 
     Job _updating;
+    bool _hasRead = false;
 };
 
 /// The Kavo balance, which is what a `CoinBalanceText` shows unless it is told otherwise.
