@@ -100,8 +100,11 @@ void Scene::Attach(Component* component, QQuickItem* object) {
 
 void Scene::Destroy(QQuickItem* object) {
     SetActive(object, false);
-    for (Component* component : ComponentsBelow(object)) {
-        component->Retire();
+    const QList<Component*> below = ComponentsBelow(object);
+    for (const auto& component : InExecutionOrder({below.begin(), below.end()})) {
+        if (component) {
+            component->Retire();
+        }
     }
     PerGame<Scene>()._destroyed.append(object);
 }

@@ -131,6 +131,30 @@ TEST_F(Lifecycle, ShuffledOrdersKeepWhatIsDeclaredAndVaryTheRestAtEachActivation
     EXPECT_GT(orders.size(), 1U) << "equals always met in one order";
 }
 
+// Destruction too: the last callbacks keep the declared order, and that alone, in the shuffled mode.
+TEST_F(Lifecycle, DestructionCallsByExecutionOrderAndShufflesOnlyEquals) {
+    PerGame<ComponentOrder>().Shuffle(7);
+    std::set<QString> orders;
+    for (int copy = 0; copy < 8; ++copy) {
+        QQuickItem* object = Load(R"(Item {
+            Witness { objectName: "late"; order: 1 }
+            Witness { objectName: "a" }
+            Witness { objectName: "b" }
+            Item { Witness { objectName: "c" } }
+            Witness { objectName: "early"; order: -1 }
+        })");
+        Journal();
+        Scene::Destroy(object);
+        Step();
+        const QStringList destroyed = Journal().split(", ").filter(" destroyed");
+        ASSERT_EQ(destroyed.size(), 5);
+        EXPECT_EQ(destroyed.first(), "early destroyed");
+        EXPECT_EQ(destroyed.last(), "late destroyed");
+        orders.insert(destroyed.mid(1, 3).join(' '));
+    }
+    EXPECT_GT(orders.size(), 1U) << "equals always destroyed in one order";
+}
+
 TEST_F(Lifecycle, ACallbackThatHidesItsObjectStopsTheRestOfTheActivation) {
     Load(R"(Item {
         id: root
