@@ -1,5 +1,6 @@
 #include "engine/text/Digest.h"
 #include "engine/widgets/Controls.h"
+#include "heroes/roster/GetHeroListServerService.h"
 #include "support/TourTest.h"
 #include "ui/widgets/SwitchHandler.h"
 
@@ -138,19 +139,63 @@ TEST_F(SettingsTour, ASlavePasswordIsBoundAndItsRoleMayPlayButNotSpend) {
 
 TEST_F(SettingsTour, EveryControlOfAFeatureTheSlaveMayNotUseIsShutToItAndOpenToTheMaster) {
     box.Player("alice").slaveDigest = Md5Hex(Password);
+    /// One thing the player does on the way to a control.
+    struct Step {
+        enum { Tap, Type, Slide, IntoLottery, PickFirstHero } kind;
+        QString control = {};
+        QString text = {};
+        qreal share = 0;
+    };
+    // Whether the step could be taken.
+    const auto take = [this](const Step& step) {
+        if (step.kind == Step::IntoLottery) {
+            // The lottery shows the last draw's winners over its shop on the first visit of a day.
+            player.Tap("Lottery");
+            player.Wait(1);
+            if (player.Sees("Last draw's winners")) {
+                player.Tap("close");
+            }
+            player.WaitFor("Your heroes");
+            return true;
+        }
+        const QString control =
+            step.kind == Step::PickFirstHero ? "hero #" + QString::number(Roster().Ids().value(0)) : step.control;
+        for (int tries = 0; tries < 10 && !player.CanTap(control); ++tries) {
+            player.Wait(0.1);
+        }
+        if (!player.CanTap(control)) {
+            return false;
+        }
+        if (step.kind == Step::Type) {
+            player.Type(control, step.text);
+        } else if (step.kind == Step::Slide) {
+            player.Slide(control, step.share);
+        } else {
+            player.Tap(control);
+        }
+        player.Wait(0.3);
+        return true;
+    };
+    const auto tap = [](const QString& control) { return Step{Step::Tap, control}; };
     struct Gate {
         const char* feature;
-        QStringList path;
-        /// A field to fill before the control could be used.
-        std::pair<QString, QString> typed;
+        QList<Step> path;
         QString control;
     };
-    // A control that a permission shuts joins by a line. Deposit and Withdraw lie behind the Bridge tab.
+    // Every feature that the role's permission table shuts has a line, by the way a player goes there.
     const Gate gates[] = {
-        {"BuyPvpTicket", {"Arena", "tickets"}, {"ticket quantity", "3"}, "buy tickets"},
-        {"Bridge", {"Bank"}, {}, "Bridge"},
-        {"MysteryChest", {"Mystery Chest"}, {}, "1 chest"},
-        {"UpdateEnergy", {"open energy"}, {}, "pay in VeKo"},
+        {"BuyPvpTicket", {tap("Arena"), tap("tickets"), {Step::Type, "ticket quantity", "3"}}, "buy tickets"},
+        {"Bridge", {tap("Bank")}, "Bridge"},
+        {"Deposit", {tap("Bank"), tap("Bridge")}, "deposit"},
+        {"Withdraw", {tap("Bank"), tap("Bridge")}, "Withdraw"},
+        {"MysteryChest", {tap("Mystery Chest")}, "1 chest"},
+        {"UpdateEnergy", {tap("open energy")}, "pay in VeKo"},
+        {"Fusion", {tap("Fusion"), tap("Cell 0"), tap("Cell 0")}, "fuse"},
+        {"Breeding", {tap("Breeding"), tap("Cell 0"), tap("Cell 0")}, "breed"},
+        {"RestoreLevel", {tap("Heroes"), tap("Restore"), tap("Cell 0")}, "restore levels"},
+        {"ChangePassword", {tap("settings"), tap("Account")}, "Master password"},
+        {"LuckyOrimo by hand", {{Step::IntoLottery}, {Step::PickFirstHero}}, "buy"},
+        {"LuckyOrimo by quick pick", {{Step::IntoLottery}, {Step::Slide, "quick pick count", {}, 1}}, "quick pick"},
     };
     for (const QString role : {"Master", "Slave"}) {
         if (role == "Slave") {
@@ -161,16 +206,17 @@ TEST_F(SettingsTour, EveryControlOfAFeatureTheSlaveMayNotUseIsShutToItAndOpenToT
         } else {
             SignIn("alice", role);
         }
+        const bool mayUse = role == "Master";
         for (const Gate& gate : gates) {
-            for (const QString& step : gate.path) {
-                player.Tap(step);
-                player.Wait(0.3);
+            for (qsizetype step = 0; step < gate.path.size(); ++step) {
+                if (!take(gate.path[step])) {
+                    // A Slave may be stopped on the way; the Master never is.
+                    EXPECT_FALSE(mayUse) << gate.feature << ": step " << step << " cannot be taken";
+                    break;
+                }
             }
-            if (!gate.typed.first.isEmpty()) {
-                player.Type(gate.typed.first, gate.typed.second);
-            }
-            EXPECT_EQ(player.CanTap(gate.control), role == "Master") << gate.feature << " as " << qPrintable(role);
-            for (qsizetype back = 0; back < gate.path.size(); ++back) {
+            EXPECT_EQ(player.CanTap(gate.control), mayUse) << gate.feature << " as " << qPrintable(role);
+            for (int back = 0; back < 5 && !player.CanTap("Arena"); ++back) {
                 player.PressBack();
                 player.Wait(0.3);
             }
