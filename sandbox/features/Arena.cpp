@@ -33,7 +33,7 @@ Fighter Enlist(World& world, Account& account, Mode mode) {
 /// Starts a battle against a made-up team as strong as the player's.
 void FightMadeUpRival(World& world, const Fighter& player, Mode mode, int stake) {
     Dice& dice = world.dice;
-    Fighter rival{mode == Mode::Pve ? "BOT_" + dice.Hex(8) : dice.Address(), dice.Pick(rules::Nations), {}};
+    Fighter rival{mode == Mode::Pve ? "BOT_" + dice.Hex(8) : world.Stranger(dice), dice.Pick(rules::Nations), {}};
     for (const Hero& hero : player.team) {
         rival.team.append(Hero::Random(dice, dice.Between(1, rules::Elements), hero.star, hero.rarity, hero.level));
     }

@@ -156,6 +156,11 @@ void PushFrame(const Order& order) {
     order.world.PushText(SessionOf(order).address, order.Text({}).toUtf8());
 }
 
+void NameStrangers(const Order& order) {
+    const QString name = order.Text("off");
+    order.world.strangerName = name == "off" ? QString() : name;
+}
+
 } // namespace
 
 QString WalletSignature(const QString& address, const QString& nonce) {
@@ -170,11 +175,13 @@ void AddLogin(Routes& routes) {
                             {"LOGIN_BY_METAMASK", LogInByWallet},
                             {"SET_PASSWORD", SetPassword},
                             {"SET_NATION", SetNation}});
-    routes.console.append({{"maintenance [TEXT|off]", "announce maintenance and refuse every command", Maintain},
-                           {"release [VERSION]", "announce a newer client", Release},
-                           {"disconnect [REASON]", "tell the player why and close the socket", Disconnect},
-                           {"drop", "cut the player's link without a word", DropLink},
-                           {"push FRAME", "send the player any frame", PushFrame}});
+    routes.console.append(
+        {{"maintenance [TEXT|off]", "announce maintenance and refuse every command", Maintain},
+         {"release [VERSION]", "announce a newer client", Release},
+         {"disconnect [REASON]", "tell the player why and close the socket", Disconnect},
+         {"drop", "cut the player's link without a word", DropLink},
+         {"push FRAME", "send the player any frame", PushFrame},
+         {"strangers NAME|off", "give every made-up player that name for an address", NameStrangers}});
 }
 
 } // namespace kavo::sandbox

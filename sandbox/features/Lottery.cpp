@@ -30,7 +30,7 @@ Draw MakeDraw(const World& world, qint64 cycle, QList<Ticket> playersTickets) {
     Dice dice = world.DiceFor("draw " + QString::number(cycle));
     QList<Ticket> drum;
     for (int i = 0; i < world.lottery.strangersTickets; ++i) {
-        drum.append({dice.Address(), Hero::Random(dice, 1 + i % rules::Elements, 1, 1, 1).Id()});
+        drum.append({world.Stranger(dice), Hero::Random(dice, 1 + i % rules::Elements, 1, 1, 1).Id()});
     }
     if (!world.lottery.favoursPlayers) {
         drum.append(std::exchange(playersTickets, {}));

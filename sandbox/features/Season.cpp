@@ -15,8 +15,9 @@ QList<Contender> Rivals(const World& world, int season) {
     QList<Contender> rivals;
     for (int gold = world.season.rivals; gold > 0; --gold) {
         const int silver = dice.Between(gold / 3, gold);
-        rivals.append(
-            {dice.Address(), dice.Pick(rules::Nations), {gold + silver, gold, 2 * (gold + silver), gold, silver}});
+        rivals.append({world.Stranger(dice),
+                       dice.Pick(rules::Nations),
+                       {gold + silver, gold, 2 * (gold + silver), gold, silver}});
     }
     return rivals;
 }

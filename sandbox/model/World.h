@@ -99,6 +99,11 @@ public:
 
     QDateTime Now() const { return _clock().toUTC(); }
     Dice DiceFor(const QString& topic) const { return {_seed, topic}; }
+    /// The address of a made-up player, or the name that every one of them goes by.
+    QString Stranger(Dice& dice) const {
+        const QString address = dice.Address();
+        return strangerName.isEmpty() ? address : strangerName;
+    }
 
     /// The account of a user name or an address, stocked at its first mention.
     Account& Player(const QString& nameOrAddress);
@@ -118,6 +123,8 @@ public:
     QList<Outgoing> outbox;
     QString lastLogin;
     QString release = "1.0.0";
+    /// Given to the rivals of the leaderboard, the arena's stand-in and the holders of the other lottery tickets.
+    QString strangerName;
     bool isUnderMaintenance = false;
     int chestLandFragments = 7420;
     /// The next mystery chests hold these; after them, chance decides.
