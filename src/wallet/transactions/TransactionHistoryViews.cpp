@@ -42,7 +42,8 @@ void TransactionHistoryCellView::UpdateView(const TransactionHistoryResponse& ro
     const QString type = CleanType(row.type);
     fieldTexts->type->SetText(type);
     fieldTexts->status->SetText(EnumName(static_cast<BridgeTransactionStatus>(row.status)));
-    fieldTexts->value->SetText(FormattedValueChanged(type, row.quantity));
+    // The amount may come as any text.
+    fieldTexts->value->ShowAsWritten(FormattedValueChanged(type, row.quantity));
     fieldTexts->lastUpdated->SetText(ReFormattedLastUpdated(row.createdTime));
 }
 
