@@ -173,7 +173,8 @@ TEST_F(SettingsTour, EveryControlOfAFeatureTheSlaveMayNotUseIsShutToItAndOpenToT
         } else {
             player.Tap(control);
         }
-        player.Wait(0.3);
+        // Long enough for a list that the step asked for to arrive.
+        player.Wait(0.5);
         return true;
     };
     const auto tap = [](const QString& control) { return Step{Step::Tap, control}; };

@@ -62,6 +62,7 @@ void RestoreLevelsPrice::Recompute() {
     const qreal share = slider->Value() - slider->MinValue();
     _restorePrice = GetPrice(_heroResponse.level + RestoredLevels(_heroResponse, share));
     pebranText->SetText(Format("{0:N0}", _restorePrice));
+    emit priceChanged();
 }
 
 void ChangeLevelsHeroRestoreButton::OnCreated() {
@@ -109,6 +110,7 @@ void MaxLevelSelectedHeroText::Refresh() {
 void InteractableConfirmButton::OnCreated() {
     MemberOf::OnCreated();
     On(slider, &Slider::valueChanged, &InteractableConfirmButton::Reflect);
+    On(restoreLevelsPrice, &RestoreLevelsPrice::priceChanged, &InteractableConfirmButton::Reflect);
 }
 
 void InteractableConfirmButton::OnEnabled() {

@@ -28,6 +28,10 @@ class RestoreLevelsPrice : public MemberOf<HeroVisual> {
     void UpdateDefault() override;
     void UpdateView(const HeroResponse& hero) override;
 
+signals:
+    /// After the slider or the hero has changed the price; whoever hears the slider alone may have read it before.
+    void priceChanged();
+
 private:
     void OnCreated() override;
     void Recompute();
