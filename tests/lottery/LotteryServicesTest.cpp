@@ -43,6 +43,21 @@ TEST_F(LotteryServicesTest, OverlappingLogRequestsAreFiledEachUnderItsOwnLog) {
     EXPECT_EQ(numbers, QList<qint64>({2, 3, 1}));
 }
 
+TEST_F(LotteryServicesTest, AWinOfADrawTheClientDoesNotKnowIsLeftOutOfItsLogAndTheRestStands) {
+    LogIn();
+    using Log = GetLogLotteryServerService;
+    Log::SendRequest(LotteryType::JACKPOT, false);
+    Receive(R"({"id":"GET_LOG_LOTTERY","data":[{"time":1,"luckyNumber":1,"lotteryType":"JACKPOT"},
+        {"time":2,"luckyNumber":2,"lotteryType":"WEEKLY"},{"time":3,"luckyNumber":3,"lotteryType":"JACKPOT"}]})");
+
+    ASSERT_FALSE(Log::AllJackpotResponse().IsError());
+    QList<qint64> numbers;
+    for (const LogLotteryResponse& win : Log::SortAllJackpot()) {
+        numbers.append(win.luckyNumber);
+    }
+    EXPECT_EQ(numbers, QList<qint64>({3, 1}));
+}
+
 TEST_F(LotteryServicesTest, AResultGoesToWhoAskedForItAndAWaitEndsWithItsLink) {
     LogIn();
     using Result = GetLotteryResultByDateServerService;

@@ -10,6 +10,8 @@ Task<GetLogLotteryServerService::Reply> GetLogLotteryServerService::SendRequest(
 }
 
 void GetLogLotteryServerService::OnReply(Reply& reply) {
+    // A win of a draw that this client cannot name is left out, and the rest of the log stands.
+    reply.data.removeIf([](const LogLotteryResponse& win) { return win.lotteryType == LotteryType::Unknown; });
     if (const LogLotteryRequest* request = _awaited.Oldest(); request && !reply.IsError()) {
         _logs[*request] = reply;
     }
