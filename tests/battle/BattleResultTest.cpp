@@ -1,4 +1,5 @@
 #include "battle/records/StartGameResponse.h"
+#include "net/routing/NetworkApiManager.h"
 #include "support/TourTest.h"
 #include "ui/flow/UIRequest.h"
 
@@ -58,6 +59,17 @@ TEST_F(BattleResultTest, OnlyAWholeResultOfATeamThatWasKnownIsShownAndHeard) {
         EXPECT_THAT(requested, testing::Not(testing::Contains(UIId::PvPResultStatus))) << hasTeam;
         EXPECT_THAT(requested, testing::Contains(UIId::MainHallWindow)) << "back where the player can go on";
     }
+}
+
+TEST_F(BattleResultTest, AResultWithoutThePlayersRowIsNoNewsOfTheBattleThatRuns) {
+    Start();
+    requested.clear();
+    Receive(R"({"id":"END_GAME","data":{"player":[{"playerId":"BOT_1","totalAtkDamage":100},
+        {"playerId":"someone else","totalAtkDamage":400,"rewardPBRToken":50}]}})");
+    Run(4);
+    EXPECT_THAT(sounds, testing::IsEmpty());
+    EXPECT_THAT(requested, testing::IsEmpty()) << "the battle goes on where it is";
+    EXPECT_TRUE(NetworkApiManager::IsErrorReply("END_GAME"));
 }
 
 TEST_F(BattleResultTest, TheEmblemTheTitleTheFlagAndTheSoundAllTellTheResult) {

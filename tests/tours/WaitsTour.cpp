@@ -351,5 +351,37 @@ TEST_F(UnaskedTour, NothingPushedWhileLoadingOrInTheHallStrandsThePlayer) {
     EXPECT_TRUE(BackToHall());
 }
 
+TEST_F(UnaskedTour, NothingPushedIntoARunningBattleStrandsThePlayer) {
+    SignIn();
+    FightBoss();
+    AwaitHand();
+    PushEverything();
+    // The player plays each hand dealt; the battle ends, or its silence is told with the way back to the hall, or a
+    // refused end has taken the player there.
+    const auto isOut = [this] {
+        return IsOpen(UIId::PvPResultStatus) || player.CanTap("back to hall") ||
+               (IsOpen(UIId::MainHallWindow) && !IsOpen(UIId::PvpBattleWindow));
+    };
+    for (int hand = 0; hand < 12 && !isOut(); ++hand) {
+        if (!RunUntil([&] { return isOut() || player.CanTap("card 5"); }, Bounds().battleSilence + 5)) {
+            break;
+        }
+        if (!isOut()) {
+            player.Tap("card 5");
+            player.Tap("play card");
+            player.Wait(1);
+        }
+    }
+    player.Photograph("PvpBattleWindow-unasked");
+    ASSERT_TRUE(isOut()) << "the hand is playable, or the battle ends or offers the way out";
+    if (player.CanTap("back to hall")) {
+        player.Tap("back to hall");
+    }
+    player.Wait(Bounds().battleSilence);
+    EXPECT_TRUE(BackToHall());
+    EXPECT_FALSE(IsOpen(UIId::SelectCardPanel)) << "no hand of a battle left behind is dealt over the hall";
+    EXPECT_FALSE(IsOpen(UIId::PvpBattleWindow));
+}
+
 } // namespace
 } // namespace kavo

@@ -17,14 +17,12 @@ void BattleStallNotice::OnEnabled() {
                                 Server::AttackBoss, Server::ChatInGame}) {
         ListenWhileEnabled(push, &BattleStallNotice::Heard);
     }
-    for (const QString& end : {Server::EndGame, Server::LeaveArena}) {
-        // A garbled end is no end: the newer router announces it too.
-        ListenWhileEnabled(end, [this, end] {
-            if (!NetworkApiManager::IsErrorReply(end)) {
-                _silence.Stop();
-            }
-        });
-    }
+    // A garbled end, or one of a battle that the player did not fight, is no end: the newer router announces it too.
+    ListenWhileEnabled(Server::EndGame, [this] {
+        if (!NetworkApiManager::IsErrorReply(Server::EndGame)) {
+            _silence.Stop();
+        }
+    });
     Heard();
 }
 

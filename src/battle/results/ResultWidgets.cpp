@@ -13,6 +13,7 @@
 #include "inventory/items/FragmentItemViews.h"
 #include "login/account/LoginServerService.h"
 #include "net/config/LoadGameConfigServerService.h"
+#include "net/link/ReplyWaits.h"
 #include "net/services/NetworkService.h"
 #include "ui/flow/UIObject.h"
 #include "ui/widgets/ProcessBar.h"
@@ -105,9 +106,14 @@ void PvPOpinionDisconnectButton::OnCreated() {
 
 void ServerResponseScreenHandler::OnCreated() {
     Listen(EventName::Server::EndGame, [this] {
-        // A refused result is no victory: the player goes back with the refusal, which the error events show.
         if (!IsShowableResult()) {
-            UIRequestExtension::SendRequest(battleRefusedRequests);
+            // A refused or partial result is no victory: the player goes back, with the refusal that the error events
+            // show, and hears no more of that battle. One of another battle is no news of this one: it goes on, or its
+            // silence is told.
+            if (EndGameServerService::Response().error != EndGameServerService::NotOwnResult) {
+                ReplyWaits::AbandonBattle();
+                UIRequestExtension::SendRequest(battleRefusedRequests);
+            }
             return;
         }
         After(EndGameServerService::DelayConfig(), [this] {

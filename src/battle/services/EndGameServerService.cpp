@@ -50,6 +50,13 @@ void EndGameServerService::OnReply(Reply& reply) {
     if (reply.IsError()) {
         return;
     }
+    // The result of a battle has the player's own row; one without it tells of no battle that the player fought, and
+    // is kept as refused, so that it neither pays nor ends the one that runs.
+    const auto& rows = reply.data.player;
+    if (std::ranges::find(rows, LoggedInId(), &EndGameResponse::PlayerInfo::playerId) == rows.end()) {
+        reply.error = NotOwnResult;
+        return;
+    }
     UpdateMaterial(reply.data);
     SendScreenRequests(screenHandler);
 }

@@ -15,6 +15,9 @@ public:
     QPointer<const EndGameScreenHandler> screenHandler;
     float battleResultPopup = 0;
 
+    /// What a result is refused with when it has no row of the player's: it is of some other battle.
+    static inline const QString NotOwnResult = "A result of a battle that the player did not fight";
+
     static const EndGameResponse& Data() { return Response().data; }
     /// The seconds that the result screens wait after the end.
     static float DelayConfig();

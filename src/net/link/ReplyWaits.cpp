@@ -58,8 +58,9 @@ const QSet<QString>& BattleFrames() {
     return frames;
 }
 
+/// A leaving is told by its END_GAME, which follows it: the LEAVE_ARENA itself ends nothing.
 bool EndsBattle(const QString& id) {
-    return id == Server::EndGame || id == Server::LeaveArena;
+    return id == Server::EndGame;
 }
 
 /// What may come before a battle has begun: its start, or its end when a search ends in nothing.
@@ -97,7 +98,9 @@ void ReplyWaits::Sent(const QString& id) {
 bool ReplyWaits::Admits(const QString& id) {
     ReplyWaits& self = Instance();
     if (BattleFrames().contains(id)) {
-        const bool isHeard = self._battle == Battle::Running || (self._battle == Battle::Asked && MayPrecedeStart(id));
+        // A battle begins once: a second start is none that the player asked for, and would charge it again.
+        const bool isHeard = self._battle == Battle::Asked ? MayPrecedeStart(id)
+                                                           : self._battle == Battle::Running && id != Server::StartGame;
         if (!isHeard) {
             if (self._unanswered.value(id) > 0) {
                 --self._unanswered[id];
