@@ -121,6 +121,24 @@ void SetPebran(const Order& order) {
     TellBalance(order, "TOKEN_HAS_CHANGED");
 }
 
+void SetWalletToken(const Order& order) {
+    Wallet& wallet = order.Player().wallet;
+    const QMap<QString, qint64*> tokens{
+        {"pebran", &wallet.pebran}, {"kavo", &wallet.kavo}, {"solix", &wallet.solix}, {"busd", &wallet.busd}};
+    qint64* token = tokens.value(order.words.value(0).toLower());
+    Require(token != nullptr, "the tokens of a wallet are pebran, kavo, solix and busd");
+    *token = order.Amount(1);
+}
+
+// No notice names these two: the client reads them from its next login.
+void SetVeko(const Order& order) {
+    order.Player().veko = order.Amount(0);
+}
+
+void SetTickets(const Order& order) {
+    order.Player().tickets = order.Amount(0);
+}
+
 } // namespace
 
 void AddBank(Routes& routes) {
@@ -134,7 +152,10 @@ void AddBank(Routes& routes) {
          {"withdraw AMOUNT [cancel]", "move Pebran out to the wallet, or fail to", Withdraw},
          {"fee FRACTION", "set the withdraw fee, 1 being the whole amount", SetWithdrawFee},
          {"hold-withdrawals [off]", "refuse the player's withdrawals, or allow them again", HoldWithdrawals},
-         {"pebran AMOUNT", "set the Pebran balance", SetPebran}});
+         {"pebran AMOUNT", "set the Pebran balance", SetPebran},
+         {"wallet pebran|kavo|solix|busd AMOUNT", "set a token of the wallet, which the client reads", SetWalletToken},
+         {"veko AMOUNT", "set the VeKo balance, which the client learns at its next login", SetVeko},
+         {"tickets AMOUNT", "set the PvP tickets, which the client learns at its next login", SetTickets}});
 }
 
 } // namespace kavo::sandbox

@@ -1,3 +1,4 @@
+#include "battle/tickets/BuyPvpTicketServerService.h"
 #include "core/events/EventName.h"
 #include "engine/platform/Preferences.h"
 #include "engine/time/Clock.h"
@@ -7,6 +8,8 @@
 #include "login/account/SetPasswordServerService.h"
 #include "login/loading/LoadingPanelReporter.h"
 #include "net/config/LoadGameConfigServerService.h"
+#include "net/routing/NetworkAPIConfig.h"
+#include "net/routing/OlderRoutes.h"
 #include "net/services/NetworkService.h"
 #include "support/OnlineTest.h"
 
@@ -143,6 +146,40 @@ TEST_F(LoginServicesTest, OnlyALoginAsAnotherPlayerDropsRepliesSelectionsAndChai
     EXPECT_EQ(Me().inventory.GetMoney(MoneyType::Kavo), 0);
     EXPECT_EQ(Me().id, box.Player("bob").address);
     EXPECT_EQ(Preferences::GetString("haveMusic"), "False") << "the device keeps its settings";
+}
+
+TEST_F(LoginServicesTest, EveryServiceOfBothRoutersDropsTheEarlierPlayersReplyAndRequests) {
+    LogIn("alice");
+    // Every routed command leaves something behind: a refusal is kept as a reply too.
+    QStringList ids = OlderRoutes().keys();
+    for (const IServerAPI* service : NetworkAPIConfig().services) {
+        ids.append(service->APIName());
+    }
+    ids.removeDuplicates();
+    for (const QString& id : std::as_const(ids)) {
+        Receive(QString(R"({"id":"%1","error":"for alice"})").arg(id).toUtf8());
+    }
+    // A purchase that alice's link never had answered.
+    box.AnswerNext("BUY_PVP_TICKET", {});
+    BuyPvpTicketServerService::SendRequest({5});
+    Settle();
+
+    QStringList kept;
+    Bus::Subscribe(EventName::Client::PlayerChanged, nullptr, [&] {
+        for (const IServerAPI* service : PerGame<ServerServices>().all) {
+            if (service->HoldsReply() && !service->OutlivesPlayer()) {
+                kept.append(service->APIName());
+            }
+        }
+    });
+    LogIn("bob");
+    EXPECT_THAT(kept, testing::IsEmpty());
+
+    // Bob's own purchase is the only one that his reply can edit by.
+    const int tickets = Me().inventory.GetMoney(MoneyType::PvpTicket);
+    BuyPvpTicketServerService::SendRequest({1});
+    Settle();
+    EXPECT_EQ(Me().inventory.GetMoney(MoneyType::PvpTicket), tickets + 1);
 }
 
 TEST_F(LoginServicesTest, TheNationLockCountsDownAndFreeMaterialsRunOut) {

@@ -19,52 +19,98 @@ struct Gate {
     std::function<void(Player&)> open;
     /// The control that the balance allows.
     QString control;
-    /// The Pebran price that the gate judges, as the client reckons it once the screen is open.
+    /// The price that the gate judges, as the client reckons it once the screen is open.
     std::function<qint64()> price;
     /// The note that shows while the balance falls short, if the screen has one.
     QString note;
+    /// The balance that pays the price.
+    MoneyType currency = MoneyType::Pebran;
 };
 
 void PrintTo(const Gate& gate, std::ostream* out) {
     *out << gate.name;
 }
 
-qint64 FusionPrice() {
+CoinCost FusionCost() {
     const HeroIds pair = Bus::DataOr<HeroIds>("FusionHeroes");
-    return GameConfig().fusion.GetCostNextStar(Roster().GetHeroInfo(pair.value(0)).star).pebran;
+    return GameConfig().fusion.GetCostNextStar(Roster().GetHeroInfo(pair.value(0)).star);
 }
 
-qint64 BreedingPrice() {
-    qint64 total = 0;
+CoinCost BreedingCost() {
+    CoinCost total;
     for (const qint64 id : Bus::DataOr<HeroIds>("BreedingHeroes")) {
-        total +=
-            GameConfig().breeding.GetBreedingCost(HeroResponseUtils::GetBreedingTime(Roster().GetHeroInfo(id))).pebran;
+        const CoinCost one =
+            GameConfig().breeding.GetBreedingCost(HeroResponseUtils::GetBreedingTime(Roster().GetHeroInfo(id)));
+        total.pebran += one.pebran;
+        total.kavo += one.kavo;
     }
     return total;
 }
+
+void OpenPair(Player& player, const QString& window) {
+    player.Tap(window);
+    player.Wait(0.5);
+    player.Tap("Cell 0");
+    player.Wait(0.3);
+    player.Tap("Cell 0");
+}
+
+void OpenBag(Player& player) {
+    player.Tap("bag");
+    player.Wait(0.5);
+}
+
+void OpenPacking(Player& player) {
+    OpenBag(player);
+    player.Tap("Land Fragment");
+    player.Tap("pack");
+    player.WaitFor("Packs of 10 land fragments: 1");
+}
+
+void OpenBox(Player& player, const QString& box) {
+    OpenBag(player);
+    player.Tap("Boxes");
+    player.Tap(box);
+}
+
+void OpenTreeCare(Player& player) {
+    player.Tap("Tree Farm");
+    player.WaitFor("Tree #101");
+    player.Tap("Care");
+    player.Tap("Water & fertilise");
+    player.WaitFor("Care for the tree");
+    player.Slide("Water", 1);
+    player.Slide("Fertiliser", 1);
+}
+
+void OpenTreeSale(Player& player) {
+    player.Tap("Tree Farm");
+    player.Tap("Care");
+    player.WaitFor("Water & fertilise");
+    player.Tap("Tree fair");
+    player.Wait(1.5);
+    player.Tap("Enter the sale");
+    player.WaitFor("Buy trees");
+}
+
+const Config::Inventory& Bag() {
+    return GameConfig().inventory;
+}
+
+const QString TreeSaleNote = "You need more Solix or BUSD for this many trees.";
 
 const int TicketsWanted = 3;
 
 // A screen that gates on a balance joins by a line.
 const std::vector<Gate> Gates = {
-    {"Fusion",
-     [](Player& player) {
-         player.Tap("Fusion");
-         player.Wait(0.5);
-         player.Tap("Cell 0");
-         player.Wait(0.3);
-         player.Tap("Cell 0");
-     },
-     "fuse", FusionPrice, "Not enough tokens"},
-    {"Breeding",
-     [](Player& player) {
-         player.Tap("Breeding");
-         player.Wait(0.5);
-         player.Tap("Cell 0");
-         player.Wait(0.3);
-         player.Tap("Cell 0");
-     },
-     "breed", BreedingPrice, "Not enough tokens"},
+    {"Fusion", [](Player& player) { OpenPair(player, "Fusion"); }, "fuse", [] { return FusionCost().pebran; },
+     "Not enough tokens"},
+    {"FusionKavo", [](Player& player) { OpenPair(player, "Fusion"); }, "fuse", [] { return FusionCost().kavo; },
+     "Not enough tokens", MoneyType::Kavo},
+    {"Breeding", [](Player& player) { OpenPair(player, "Breeding"); }, "breed", [] { return BreedingCost().pebran; },
+     "Not enough tokens"},
+    {"BreedingKavo", [](Player& player) { OpenPair(player, "Breeding"); }, "breed", [] { return BreedingCost().kavo; },
+     "Not enough tokens", MoneyType::Kavo},
     {"MysteryChest",
      [](Player& player) {
          player.Tap("Mystery Chest");
@@ -99,38 +145,22 @@ const std::vector<Gate> Gates = {
      },
      "buy tickets", [] { return qint64{TicketsWanted} * GameConfig().pvp.ticket_price; },
      "You do not have enough Pebran."},
-    {"FragmentAssembly",
-     [](Player& player) {
-         player.Tap("bag");
-         player.Wait(0.5);
-     },
-     "assemble", [] { return GameConfig().inventory.GetPriceToAssemble(int(FragmentType::ExpCard)).pebran; }, ""},
-    {"FragmentPacking",
-     [](Player& player) {
-         player.Tap("bag");
-         player.Wait(0.5);
-         player.Tap("Land Fragment");
-         player.Tap("pack");
-         player.WaitFor("Packs of 10 land fragments: 1");
-     },
-     "Pack", [] { return GameConfig().inventory.GetPriceToPack(int(FragmentType::Land)).pebran; },
+    {"FragmentAssembly", OpenBag, "assemble",
+     [] { return Bag().GetPriceToAssemble(int(FragmentType::ExpCard)).pebran; }, ""},
+    {"FragmentAssemblyKavo", OpenBag, "assemble",
+     [] { return Bag().GetPriceToAssemble(int(FragmentType::ExpCard)).kavo; }, "", MoneyType::Kavo},
+    {"FragmentPacking", OpenPacking, "Pack", [] { return Bag().GetPriceToPack(int(FragmentType::Land)).pebran; },
      "Not enough for that many packs."},
-    {"BoxUnboxing",
-     [](Player& player) {
-         player.Tap("bag");
-         player.Wait(0.5);
-         player.Tap("Boxes");
-         player.Tap("Exp Card Fragment Box");
-     },
-     "open box", [] { return GameConfig().inventory.GetPriceToUnbox(int(FragmentType::ExpCard)).pebran; }, ""},
-    {"PackUnpacking",
-     [](Player& player) {
-         player.Tap("bag");
-         player.Wait(0.5);
-         player.Tap("Boxes");
-         player.Tap("Land Fragment Pack");
-     },
-     "unpack", [] { return GameConfig().inventory.GetPriceToUnpack(int(FragmentType::Land)).pebran; }, ""},
+    {"FragmentPackingKavo", OpenPacking, "Pack", [] { return Bag().GetPriceToPack(int(FragmentType::Land)).kavo; },
+     "Not enough for that many packs.", MoneyType::Kavo},
+    {"BoxUnboxing", [](Player& player) { OpenBox(player, "Exp Card Fragment Box"); }, "open box",
+     [] { return Bag().GetPriceToUnbox(int(FragmentType::ExpCard)).pebran; }, ""},
+    {"BoxUnboxingKavo", [](Player& player) { OpenBox(player, "Exp Card Fragment Box"); }, "open box",
+     [] { return Bag().GetPriceToUnbox(int(FragmentType::ExpCard)).kavo; }, "", MoneyType::Kavo},
+    {"PackUnpacking", [](Player& player) { OpenBox(player, "Land Fragment Pack"); }, "unpack",
+     [] { return Bag().GetPriceToUnpack(int(FragmentType::Land)).pebran; }, ""},
+    {"PackUnpackingKavo", [](Player& player) { OpenBox(player, "Land Fragment Pack"); }, "unpack",
+     [] { return Bag().GetPriceToUnpack(int(FragmentType::Land)).kavo; }, "", MoneyType::Kavo},
     {"LotteryConfirmation",
      [](Player& player) {
          player.Tap("Lottery");
@@ -154,18 +184,23 @@ const std::vector<Gate> Gates = {
          player.Tap("fewer levels");
      },
      "restore levels", [] { return Scene::Root()->findChild<RestoreLevelsPrice*>()->RestorePrice(); }, ""},
-    {"TreeCare",
-     [](Player& player) {
-         player.Tap("Tree Farm");
-         player.WaitFor("Tree #101");
-         player.Tap("Care");
-         player.Tap("Water & fertilise");
-         player.WaitFor("Care for the tree");
-         player.Slide("Water", 1);
-         player.Slide("Fertiliser", 1);
-     },
-     "pay in Pebran", [] { return qint64{Bus::DataOr<int>("CareTreePebranPrice")}; },
+    {"TreeCare", OpenTreeCare, "pay in Pebran", [] { return qint64{Bus::DataOr<int>("CareTreePebranPrice")}; },
      "Your balance does not cover this care in both currencies."},
+    {"TreeCareVeko", OpenTreeCare, "pay in VeKo", [] { return qint64{Bus::DataOr<int>("CareTreeVekoPrice")}; },
+     "Your balance does not cover this care in both currencies.", MoneyType::VeKo},
+    {"TreeSaleBusd", OpenTreeSale, "Buy", [] { return GameConfig().tree.price.value(1).quantity; }, TreeSaleNote,
+     MoneyType::BUsd},
+    {"TreeSaleSolix", OpenTreeSale, "Buy", [] { return GameConfig().tree.price.value(0).quantity / 1'000'000'000; },
+     TreeSaleNote, MoneyType::Solix},
+    {"PvpRoom",
+     [](Player& player) {
+         player.Tap("Arena");
+         player.Tap("Battle");
+         player.WaitFor("Boss battle");
+         player.Tap("next room");
+         player.WaitFor("1 ticket");
+     },
+     "fight player", [] { return qint64{Bus::DataOr<int>("PvpRoom")}; }, "", MoneyType::PvpTicket},
     {"TreeRestore",
      [](Player& player) {
          player.Tap("Tree Farm");
@@ -194,7 +229,39 @@ const std::vector<Gate> Gates = {
      ""},
 };
 
-class BalancesTour : public TourTest, public testing::WithParamInterface<Gate> {};
+class BalancesTour : public TourTest, public testing::WithParamInterface<Gate> {
+protected:
+    /// Moves a balance the way the game does while the screen stays open.
+    void SetBalance(MoneyType currency, qint64 balance) {
+        Inventory& balances = NetworkService::PlayerInfo().inventory;
+        const QString amount = QString::number(balance);
+        switch (currency) {
+        case MoneyType::Pebran:
+            // The server's own notice.
+            Command("pebran " + amount);
+            break;
+        case MoneyType::Kavo:
+        case MoneyType::Solix:
+        case MoneyType::BUsd: {
+            // The chain changes, and the screen hears of it at its next reading.
+            const QMap<MoneyType, QString> tokens{
+                {MoneyType::Kavo, "kavo"}, {MoneyType::Solix, "solix"}, {MoneyType::BUsd, "busd"}};
+            Command(QString("wallet %1 %2").arg(tokens[currency], amount));
+            ASSERT_TRUE(RunUntil([&] { return balances.GetMoney(currency) == balance; }, 65))
+                << "the next reading of the chain";
+            break;
+        }
+        case MoneyType::VeKo:
+        case MoneyType::PvpTicket:
+            // No notice names these: the client moves them by its own edits after a reply (a chest, a battle, a
+            // payment), which this one stands for, while the server is told the same.
+            Command(QString(currency == MoneyType::VeKo ? "veko %1" : "tickets %1").arg(amount));
+            balances.SetMoney(currency, static_cast<int>(balance));
+            break;
+        }
+        ASSERT_EQ(balances.GetMoney(currency), balance);
+    }
+};
 
 TEST_P(BalancesTour, EveryGateAndNoteFollowsTheBalanceAcrossThePrice) {
     const Gate& gate = GetParam();
@@ -204,10 +271,9 @@ TEST_P(BalancesTour, EveryGateAndNoteFollowsTheBalanceAcrossThePrice) {
     const qint64 price = gate.price();
     ASSERT_GT(price, 0) << gate.name;
 
-    // Down, up and down again across the price, each by the server's own notice while the screen stays open.
+    // Down, up and down again across the price, while the screen stays open.
     for (const qint64 balance : {price, price - 1, price, qint64{0}, price + 1}) {
-        Command(QString("pebran %1").arg(balance));
-        ASSERT_EQ(NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::Pebran), balance);
+        SetBalance(gate.currency, balance);
         const bool covered = balance >= price;
         EXPECT_EQ(player.CanTap(gate.control), covered) << gate.name << " with " << balance << " against " << price;
         if (!gate.note.isEmpty()) {

@@ -146,5 +146,21 @@ TEST_F(TreeServicesTest, AnUnreadableCountOfTreesIsAskedForAFewTimesAndThenThePl
     EXPECT_EQ(Bus::Data<int>("RemainingTree"), box.State().sale.remaining);
 }
 
+TEST_F(TreeServicesTest, AnAnswerOnTheSaleForAnEarlierPlayerIsNotTakenAsTheNextOnes) {
+    LogIn("alice");
+    int heard = 0;
+    Bus::Subscribe(EventName::Server::CheckWhiteListBuyTree, nullptr, [&] { ++heard; });
+    CheckWhiteListBuyTreeService::SendRequest(true, NetworkService::PlayerInfo().address);
+    // Another player is in before the answer for the first one is back.
+    Receive(R"({"id":"LOGIN_BY_PASSWORD","data":{"id":"0xb0b","username":"bob"}})");
+    Settle();
+    EXPECT_FALSE(CheckWhiteListBuyTreeService::Response().has_value());
+    EXPECT_EQ(heard, 0);
+
+    CheckWhiteListBuyTreeService::SendRequest(false, NetworkService::PlayerInfo().address);
+    Settle();
+    EXPECT_TRUE(CheckWhiteListBuyTreeService::Response().has_value());
+}
+
 } // namespace
 } // namespace kavo

@@ -16,7 +16,6 @@ void AttackBossServerService::OnReply(Reply& reply) {
 }
 
 void AttackBossServerService::ForgetPlayer() {
-    ServerService::ForgetPlayer();
     _statistical.Reset();
     _loseStreak.Reset();
 }

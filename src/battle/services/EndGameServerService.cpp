@@ -19,7 +19,6 @@ const EndGameClientData& EndGameServerService::GetClientData() {
 }
 
 void EndGameServerService::ForgetPlayer() {
-    ServerService::ForgetPlayer();
     _clientData = {};
 }
 

@@ -25,7 +25,6 @@ void StartGameServerService::OnReply(Reply& reply) {
 }
 
 void StartGameServerService::ForgetPlayer() {
-    ServerService::ForgetPlayer();
     _battleClientData = {};
 }
 

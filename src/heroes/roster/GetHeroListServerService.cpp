@@ -72,7 +72,6 @@ void GetHeroListServerService::OnReply(Reply& reply) {
 }
 
 void GetHeroListServerService::ForgetPlayer() {
-    ServerService::ForgetPlayer();
     _heldMode = BattleMode::PvP;
     _full.reset();
     serverTeam.reset();

@@ -34,7 +34,6 @@ int OpenMysteryChestServerService::GetReward(RewardMysteryType type) {
 }
 
 void OpenMysteryChestServerService::ForgetPlayer() {
-    ServerService::ForgetPlayer();
     _isNextGift = false;
     _isPaid = false;
 }

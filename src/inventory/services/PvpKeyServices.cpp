@@ -33,7 +33,6 @@ void OpenPvpBoxRewardEarnKeyServerService::OnReply(Reply& reply) {
 }
 
 void OpenPvpBoxRewardEarnKeyServerService::ForgetPlayer() {
-    ServerService::ForgetPlayer();
     // The emptied reply is another one: a panel that paid rows of the forgotten reply must not read them again.
     ++_replies;
     _asked = 0;

@@ -16,7 +16,7 @@ public:
 
 private:
     void OnReply(Reply& reply) override { ApplyLoginReply(reply, _loginMode); }
-    void ForgetPlayer() override {}
+    bool OutlivesPlayer() const override { return true; }
 
     kavo::LoginMode _loginMode = kavo::LoginMode::MetaMask;
 };

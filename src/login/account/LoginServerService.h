@@ -44,7 +44,7 @@ public:
 
 private:
     void OnReply(Reply& reply) override { ApplyLoginReply(reply, loginMode); }
-    void ForgetPlayer() override {}
+    bool OutlivesPlayer() const override { return true; }
 };
 
 } // namespace kavo

@@ -19,7 +19,6 @@ void GetLogLotteryServerService::OnReply(Reply& reply) {
 }
 
 void GetLogLotteryServerService::ForgetPlayer() {
-    ServerService::ForgetPlayer();
     _logs.clear();
 }
 

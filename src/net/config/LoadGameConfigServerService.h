@@ -19,7 +19,7 @@ public:
     static qint64 GetTokenRewardAtHeroStar(int star);
 
 private:
-    void ForgetPlayer() override {}
+    bool OutlivesPlayer() const override { return true; }
 };
 
 /// The game configuration; every section is empty until it has been loaded.

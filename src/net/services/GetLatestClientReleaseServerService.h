@@ -37,7 +37,7 @@ public:
 private:
     static const LatestPlatformReleaseResponse* Find(const QString& platform);
 
-    void ForgetPlayer() override {}
+    bool OutlivesPlayer() const override { return true; }
 };
 
 } // namespace kavo

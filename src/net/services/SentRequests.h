@@ -6,12 +6,15 @@
 namespace kavo {
 
 /// What a service has sent and not yet had answered, so that a reply edits by its own request and not by what is
-/// selected when it arrives. The server answers in order, and never over a later link.
+/// selected when it arrives. The server answers in order, never over a later link and never to a later player, so
+/// each of those forgets what is sent.
 template <class T>
 class SentRequests : QObject {
 public:
     SentRequests() {
-        Bus::Subscribe(EventName::Server::Connect, this, [this] { _unanswered.clear(); });
+        for (const QString& event : {EventName::Server::Connect, EventName::Client::PlayerChanged}) {
+            Bus::Subscribe(event, this, [this] { _unanswered.clear(); });
+        }
     }
 
     /// Call it only when the command did leave.

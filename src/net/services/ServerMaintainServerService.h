@@ -18,7 +18,7 @@ public:
 
 private:
     void OnReply(Reply&) override { maintainScreenRequest.SendRequest(); }
-    void ForgetPlayer() override {}
+    bool OutlivesPlayer() const override { return true; }
 };
 
 } // namespace kavo

@@ -20,6 +20,16 @@ public:
     virtual const QString& APIName() const = 0;
     virtual void OnResponse(const ServerFrame& frame) = 0;
     virtual bool IsErrorReply() const = 0;
+    /// Whether a reply or a refusal is kept: none before the first and none once another player has logged in.
+    virtual bool HoldsReply() const = 0;
+    /// A service whose reply is about the device, the link or the game rather than the player keeps it when another
+    /// player logs in; every other one drops it.
+    virtual bool OutlivesPlayer() const { return false; }
+};
+
+/// Every server service of the run, each listed as it is made.
+struct ServerServices {
+    QList<IServerAPI*> all;
 };
 
 /// A service as the older router sees it.
@@ -46,27 +56,35 @@ public:
 
     const QString& APIName() const final { return _command; }
     bool IsErrorReply() const final { return _response.IsError(); }
+    bool HoldsReply() const final { return _holdsReply; }
     void OnResponse(const ServerFrame& frame) final { DeserializeResponseMessage(frame); }
 
     const Reply& DeserializeResponseMessage(const ServerFrame& frame) final {
         _response = frame.Read<T>();
+        _holdsReply = true;
         OnReply(_response);
         return _response;
     }
 
 protected:
     explicit ServerService(QString command) : _command(std::move(command)) {
-        Bus::Subscribe(EventName::Client::PlayerChanged, nullptr, [this] { ForgetPlayer(); });
+        PerGame<ServerServices>().all.append(this);
+        Bus::Subscribe(EventName::Client::PlayerChanged, nullptr, [this] {
+            if (!OutlivesPlayer()) {
+                _response = {};
+                _holdsReply = false;
+                Bus::SetData(_command, {});
+            }
+            ForgetPlayer();
+        });
     }
 
     /// Acts on a reply or a refusal, once it is kept and before its event goes out.
     virtual void OnReply(Reply& /*reply*/) {}
 
-    /// Another player has logged in. A service that keeps more than the reply drops that too.
-    virtual void ForgetPlayer() {
-        _response = {};
-        Bus::SetData(_command, {});
-    }
+    /// Another player has logged in, and the reply is dropped already. A service that keeps more than the reply and
+    /// its `SentRequests` drops that here.
+    virtual void ForgetPlayer() {}
 
     /// Each answers whether the command left.
     static bool Send() { return Message::Instance().SetId(Instance().APIName()).Send(); }
@@ -92,6 +110,7 @@ protected:
 private:
     QString _command;
     Reply _response;
+    bool _holdsReply = false;
 };
 
 } // namespace kavo

@@ -52,7 +52,6 @@ void GetListTreeServerService::OnReply(Reply& reply) {
 }
 
 void GetListTreeServerService::ForgetPlayer() {
-    ServerService::ForgetPlayer();
     PerGame<TreeWithering>().Clear();
     _lastIds.reset();
     _previousIds.clear();

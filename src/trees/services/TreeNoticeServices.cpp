@@ -23,7 +23,6 @@ void TreeHasChangedServerService::OnReply(Reply& reply) {
 }
 
 void TreeHasChangedServerService::ForgetPlayer() {
-    ServerService::ForgetPlayer();
     _awaitedList.Cancel();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
 #include "login/account/LoginServerService.h"
+#include "net/services/NetworkService.h"
 #include "ui/feedback/ToastData.h"
 #include "wallet/chain/BlockChainConfig.h"
 
@@ -46,14 +47,17 @@ const std::optional<CheckWhiteListBuyTreeResponse>& CheckWhiteListBuyTreeService
 
 void CheckWhiteListBuyTreeService::SendRequest(bool isCheckWhitelist, std::optional<QString> address) {
     Bus::Emit(EventName::Select::IsCheckWhiteList, isCheckWhitelist);
-    const QString url = FormatUrl(BlockChainConfig::requestOpenTreeInfo, Settings::Current().serverUrl,
-                                  address.value_or(LoginServerService::Response().data.id));
+    const QString asker = address.value_or(LoginServerService::Response().data.id);
+    const QString url = FormatUrl(BlockChainConfig::requestOpenTreeInfo, Settings::Current().serverUrl, asker);
     KLogger::LogLog("Send: <color=#00B0F0>" + url + "</color>");
-    Http::Get(url).Then(&PerGame<CheckWhiteListBuyTreeService>(), [isCheckWhitelist](const HttpResponse& answer) {
-        if (answer.IsSuccess()) {
-            OnResponse(answer.body, isCheckWhitelist);
-        }
-    });
+    Http::Get(url).Then(&PerGame<CheckWhiteListBuyTreeService>(),
+                        [isCheckWhitelist, asker](const HttpResponse& answer) {
+                            // The right to buy is the asker's: an answer that comes after another player has logged in
+                            // is not theirs.
+                            if (answer.IsSuccess() && NetworkService::IsSelf(asker)) {
+                                OnResponse(answer.body, isCheckWhitelist);
+                            }
+                        });
 }
 
 void CheckWhiteListBuyTreeService::OnResponse(const QByteArray& message, bool isCheckWhitelist) {

@@ -27,7 +27,6 @@ void GetRewardHistoryAllServerService::OnReply(Reply& reply) {
 }
 
 void GetRewardHistoryAllServerService::ForgetPlayer() {
-    ServerService::ForgetPlayer();
     _totalClaimed = 0;
     _totalBlocked = 0;
 }
