@@ -14,9 +14,13 @@ class ControlsTour : public TourTest {
 protected:
     void Walk(const Way& way) {
         for (const QString& step : way) {
+            const QStringList words = step.split(' ');
             if (step.startsWith("type ")) {
-                const QStringList words = step.split(' ');
                 player.Type(QString(words[1]).replace('_', ' '), words.mid(2).join(' '));
+            } else if (step.startsWith("slide ")) {
+                player.Slide(words[1], words[2].toDouble());
+            } else if (step.startsWith("sandbox ")) {
+                Command(words.mid(1).join(' '));
             } else {
                 player.Tap(step);
                 player.Wait(0.4);
@@ -81,6 +85,60 @@ TEST_P(EveryOpeningControl, OpensOneCopyHoweverOftenItIsTapped) {
 
 INSTANTIATE_TEST_SUITE_P(Tours, EveryOpeningControl, testing::ValuesIn(OpeningControls),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct CommandControl {
+    const char* name;
+    Way way;
+    const char* control;
+    const char* command;
+};
+
+/// With the answer held or not.
+class EveryCommandControl : public ControlsTour,
+                            public testing::WithParamInterface<std::tuple<CommandControl, bool>> {};
+
+// Each control that sends the server a command that spends, claims or changes something; a new one joins by a line.
+const CommandControl CommandControls[] = {
+    {"ClaimSeasonPrize", {"sandbox prize 3", "Arena"}, "claim prize", "OPEN_PVP_BOX_REWARD_LEADERBOARD"},
+    {"BuyTickets", {"Arena", "tickets", "type ticket_quantity 3", "buy tickets"}, "Confirm", "BUY_PVP_TICKET"},
+    {"UpgradeEnergy", {"open energy", "pay in VeKo"}, "Confirm", "UPGRADE_ENERGY_CAPACITY"},
+    {"OpenChest", {"Mystery Chest", "1 chest"}, "open now", "OPEN_MYSTERY_CHEST"},
+    {"CareForTree", {"Tree Farm", "Care", "Water & fertilise", "slide Water 1", "pay in VeKo"}, "Pay", "WATERING_TREE"},
+    {"ConvertKeys", {"Arena", "Chests", "convert keys"}, "Open all", "CONVERT_PVP_KEY_TO_REWARD"},
+    {"RestoreLevels", {"Heroes", "Restore", "Cell 0", "restore levels"}, "confirm restore", "RESTORE_HERO_LEVEL"},
+    {"BuyLotteryTickets", {"Lottery", "close", "quick pick", "buy"}, "Buy", "BUY_LOTTERY_TICKET"},
+    {"SkipAllBattles", {"Arena", "skip all battles"}, "Skip all", "SKIP_ALL_GAME"},
+    {"FightBoss", {"Arena", "Battle"}, "fight boss", "PLAY_PVE"},
+};
+
+// Tapped twice, and again while what the first tap started still plays, it sends its command once: whether the
+// answer comes at once, as on this loopback, or is still on its way, as over a phone's link.
+TEST_P(EveryCommandControl, SendsItsCommandOnceHoweverOftenItIsTapped) {
+    const auto& [row, answerHeld] = GetParam();
+    sandbox::Account& alice = box.Player("alice");
+    alice.pebran = 1'000'000;
+    alice.veko = 1'000'000;
+    SignIn();
+    Walk(row.way);
+    if (answerHeld) {
+        Command(QString("hold ") + row.command);
+    }
+    const qsizetype before = box.Received(row.command).size();
+    const QPointF at = player.Locate(row.control);
+    player.TapAt(at);
+    player.TapAt(at);
+    player.Wait(0.05);
+    player.TapAt(at);
+    player.Wait(0.2);
+    player.TapAt(at);
+    player.Wait(2);
+    EXPECT_EQ(box.Received(row.command).size(), before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, EveryCommandControl,
+                         testing::Combine(testing::ValuesIn(CommandControls), testing::Bool()), [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Held" : "");
+                         });
 
 struct Input {
     const char* name;

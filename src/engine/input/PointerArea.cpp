@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 
 namespace kavo {
 
@@ -36,6 +37,7 @@ void PointerArea::mouseReleaseEvent(QMouseEvent* event) {
     const bool isClick = _pressed && contains(event->position());
     mouseUngrabEvent();
     if (isClick && AcceptsClick(QLineF(_pressPoint, CanvasPoint(*event)).length())) {
+        const QScopedValueRollback tapping(_tapping, true);
         emit clicked();
     }
 }

@@ -20,6 +20,9 @@ public:
 
     bool contains(const QPointF& point) const override;
 
+    /// Whether a tap of the player's is being handled, so that what it sends is known for the player's doing.
+    static bool IsTapping() { return _tapping; }
+
 signals:
     void pointerEntered();
     void pointerExited();
@@ -35,6 +38,8 @@ protected:
     virtual bool AcceptsClick(qreal /*travel*/) const { return true; }
 
     static QPointF CanvasPoint(const QPointerEvent& event);
+
+    static inline bool _tapping = false;
 
     void mousePressEvent(QMouseEvent* event) override;
 

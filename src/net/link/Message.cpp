@@ -2,6 +2,7 @@
 
 #include "core/events/EventName.h"
 #include "core/utils/KLogger.h"
+#include "engine/input/PointerArea.h"
 #include "net/link/ReplyWaits.h"
 #include "net/link/WebSocketController.h"
 #include "ui/flow/UIRequest.h"
@@ -21,11 +22,21 @@ Message& Message::SetResponse(Callback callback) {
 bool Message::Send() const {
     // Only the id: a frame can hold a digest, a signature or a token.
     KLogger::LogLog("Send: <color=#00B0F0>" + _requestData.id + "</color>");
-    if (!WebSocketController::Instance()->Send(_requestData.ConvertToJson())) {
+    const QString frame = _requestData.ConvertToJson();
+    const bool byTap = PointerArea::IsTapping();
+    if (byTap && ReplyWaits::IsRepeatedTap(_requestData.id, frame)) {
+        // The first tap's frame is on its way, and its answer will be handled as the first tap's.
+        KLogger::LogLog("Not sent again by a second tap: " + _requestData.id);
+        return true;
+    }
+    if (!WebSocketController::Instance()->Send(frame)) {
         UIRequest::HideDelayPanel.SendRequest();
         return false;
     }
     ReplyWaits::Sent(_requestData.id);
+    if (byTap) {
+        ReplyWaits::SentByTap(_requestData.id, frame);
+    }
     if (_callback) {
         AwaitResponse();
     }

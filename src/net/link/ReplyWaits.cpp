@@ -1,9 +1,11 @@
 #include "net/link/ReplyWaits.h"
 
 #include "core/events/EventName.h"
+#include "core/settings/Settings.h"
 #include "core/utils/KLogger.h"
 #include "engine/bus/Bus.h"
 #include "engine/core/Game.h"
+#include "engine/time/Clock.h"
 #include "net/routing/NetworkApiManager.h"
 #include "ui/feedback/ToastData.h"
 #include "ui/flow/ActiveUIs.h"
@@ -167,6 +169,17 @@ bool ReplyWaits::IsWaiting(const QString& id) {
     return Instance()._waits.contains(id);
 }
 
+void ReplyWaits::SentByTap(const QString& id, const QString& frame) {
+    Instance()._taps.insert(id, {frame, Clock::Time()});
+}
+
+bool ReplyWaits::IsRepeatedTap(const QString& id, const QString& frame) {
+    const ReplyWaits& self = Instance();
+    const auto tap = self._taps.find(id);
+    return tap != self._taps.end() && tap->first == frame && self._unanswered.value(id) > self._late.value(id) &&
+           Clock::Time() - tap->second < Settings::Current().waits.reply;
+}
+
 void ReplyWaits::AbandonBattle() {
     ReplyWaits& self = Instance();
     self._battle = Battle::None;
@@ -187,6 +200,7 @@ void ReplyWaits::Forget() {
     _waits.clear();
     _unanswered.clear();
     _late.clear();
+    _taps.clear();
     _battle = Battle::None;
 }
 

@@ -34,6 +34,11 @@ public:
     static void Abandon(const QString& id);
     static bool IsWaiting(const QString& id);
 
+    /// A tap sent this frame. Whether the same frame, sent by a tap, still awaits its answer within the bound of a
+    /// reply: a second tap on a control, or one during what the first started, must not claim, buy or spend twice.
+    static void SentByTap(const QString& id, const QString& frame);
+    static bool IsRepeatedTap(const QString& id, const QString& frame);
+
     /// The player has left the battle that runs, or never saw it begin. The frames of a battle are let fall but
     /// between the asking for one and its end.
     static void AbandonBattle();
@@ -53,6 +58,8 @@ private:
     QHash<QString, int> _unanswered;
     QHash<QString, int> _late;
     QHash<QString, Job> _waits;
+    /// The last frame that a tap sent of each command, and when.
+    QHash<QString, std::pair<QString, double>> _taps;
     Battle _battle = Battle::None;
 };
 
