@@ -25,9 +25,10 @@ bool Message::Send() const {
     const QString frame = _requestData.ConvertToJson();
     const bool byTap = PointerArea::IsTapping();
     if (byTap && ReplyWaits::IsRepeatedTap(_requestData.id, frame)) {
-        // The first tap's frame is on its way, and its answer will be handled as the first tap's.
+        // The first tap's frame is on its way, and its answer will be handled as the first tap's. Not sent, so that
+        // the caller files nothing of its own beside the first tap's request.
         KLogger::LogLog("Not sent again by a second tap: " + _requestData.id);
-        return true;
+        return false;
     }
     if (!WebSocketController::Instance()->Send(frame)) {
         UIRequest::HideDelayPanel.SendRequest();

@@ -27,7 +27,8 @@ public:
     /// that ends first, cancels the callback: it would otherwise take the reply to a later attempt.
     Message& SetResponse(Callback callback);
 
-    /// Answers whether the command left. Without an open link it is dropped, and the wait panel goes down.
+    /// Answers whether the command left. Without an open link it is dropped, and the wait panel goes down. A tap's
+    /// copy of a frame that an earlier tap sent, and whose answer is on its way, does not leave either.
     bool Send() const;
 
 private:
