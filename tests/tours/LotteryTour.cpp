@@ -183,6 +183,18 @@ TEST_F(LotteryTour, ThreeWinsInARowAreShownInTurnAndARepeatedNoticeOnce) {
     EXPECT_FALSE(IsOpen(UIId::WinLotteryPopup));
 }
 
+TEST_F(LotteryTour, ANoticeOfAWinThatNamesNoTicketOpensNothing) {
+    SignIn();
+    for (const char* win : {R"({})", R"({"luckyNumber":0,"type":"DAILY","rewardPBRToken":100})"}) {
+        SCOPED_TRACE(win);
+        box.Push("alice", QString(R"({"id":"WIN_LOTTERY","data":%1})").arg(win).toUtf8());
+        player.Wait(1);
+        EXPECT_FALSE(IsOpen(UIId::WinLotteryPopup));
+    }
+    Command("win 1");
+    player.WaitFor("First prize!");
+}
+
 TEST_F(LotteryTour, AWinDuringABattleIsShownOnceTheBattleIsLeft) {
     sandbox::Pacing& pacing = box.State().arena.pacing;
     pacing = {.entrance = std::chrono::seconds(1),

@@ -19,8 +19,16 @@ class WinLotteryServerService : public ServerService<WinLotteryServerService, Wi
 public:
     WinLotteryServerService() : ServerService(EventName::Server::WinLottery) {}
 
+    static inline const QString NoTicket = "A win that names no ticket";
+
 private:
-    void OnReply(Reply&) override { GetRewardHistoryAllServerService::SendRequest(); }
+    void OnReply(Reply& reply) override {
+        // A ticket is a hero's id: a notice without one tells of no win that the player can be shown.
+        if (!reply.IsError() && reply.data.luckyNumber <= 0) {
+            reply.error = NoTicket;
+        }
+        GetRewardHistoryAllServerService::SendRequest();
+    }
 };
 
 } // namespace kavo
