@@ -100,8 +100,6 @@ TEST_F(HostileServerTest, NoFrameOrWebAnswerBreaksTheGameWithEveryScreenCreated)
     const auto seed = static_cast<quint32>(Setting("HOSTILE_SEED", 1));
     const qint64 count = Setting("HOSTILE_FRAMES", 1500);
     SCOPED_TRACE("KAVO_HOSTILE_SEED=" + std::to_string(seed));
-    // A battle that the server starts without the energy for it is reported, and the energy stays as it was.
-    Tolerate("Energy input is invalid");
     SignIn();
     OpenEveryScreen();
     const QList<UIId> screens = EveryScreen();

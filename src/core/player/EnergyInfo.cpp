@@ -1,7 +1,7 @@
 #include "core/player/EnergyInfo.h"
 
 #include "battle/BattleMode.h"
-#include "engine/core/Saturate.h"
+#include "core/utils/KLogger.h"
 #include "engine/text/Format.h"
 #include "login/account/LoginServerService.h"
 #include "net/config/LoadGameConfigServerService.h"
@@ -9,7 +9,7 @@
 #include "net/routing/ServerNotices.h"
 #include "net/services/NetworkService.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 namespace kavo {
 
@@ -47,10 +47,12 @@ int EnergyInfo::EnergyNeedForBattle() {
 }
 
 void EnergyInfo::Sub(int value) {
+    // The server has started the battle, so it had the energy for it: what is held here is behind its count, which
+    // its next push brings. Until then the energy runs out, and goes no lower.
     if (!CanPlayPVE()) {
-        throw std::logic_error(Format("Energy input is invalid: {0} => {1}", _current, value).toStdString());
+        KLogger::LogLog(Format("A battle began with more energy than was known: {0} => {1}", _current, value));
     }
-    SetCurrent(SaturatingAdd(_current, -qint64{value}));
+    SetCurrent(static_cast<int>(std::max<qint64>(qint64{_current} - std::max(value, 0), 0)));
 }
 
 void EnergyInfo::OnUpdateEnergy() {

@@ -22,7 +22,7 @@ public:
     /// By the star of the main hero; 0 without one.
     static int EnergyNeedForBattle();
     bool CanPlayPVE() const { return _current >= EnergyNeedForBattle(); }
-    /// Throws when the energy would not pay for a battle: the server starts none then.
+    /// Pays for a battle that the server started; the energy never goes below 0.
     void Sub(int value);
 
 private:

@@ -54,9 +54,14 @@ TEST_F(PlayerStateTest, ABattleCostsWhatTheMainHerosStarAsks) {
     Receive(R"({"id":"START_GAME","error":"Not enough energy"})");
     EXPECT_EQ(Energy().Current(), 10) << "a refused start charges nothing";
     Receive(start);
-    ExpectFault("Energy input is invalid: 3 => 7");
-    Receive(start);
     EXPECT_EQ(Energy().Current(), 3);
+
+    // The server started a battle that the energy held here does not cover: its word holds, the energy runs out and
+    // goes no lower, and its next push says what is left.
+    Receive(start);
+    EXPECT_EQ(Energy().Current(), 0);
+    Receive(R"({"id":"UPDATE_ENERGY","data":{"energy":2}})");
+    EXPECT_EQ(Energy().Current(), 2);
 }
 
 TEST_F(PlayerStateTest, ANewCapacityLevelIsAnnouncedOnce) {
