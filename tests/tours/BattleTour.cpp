@@ -213,6 +213,30 @@ TEST_F(BattleTour, APlayerIsFoughtWithEmotionsBothWaysUntilTheyLeave) {
     Until([] { return IsOpen(UIId::MainHallWindow); }, 5, "the hall");
 }
 
+TEST_F(BattleTour, EveryHandOfAPvpBattleShowsTheWholeRoundToPick) {
+    // A server that deals the first hand while the opponent is still being shown.
+    box.State().arena.pacing.entrance = std::chrono::milliseconds(500);
+    box.State().arena.pacing.phase = std::chrono::milliseconds(500);
+    SignIn();
+    const int round = static_cast<int>(box.State().arena.pacing.round.count() / 1000);
+    const QString whole = QString("00 : %1").arg(round, 2, 10, QChar('0'));
+    OpenArena();
+    player.Tap("fight player");
+    player.WaitFor("Opponent found!", 10);
+    for (int hand = 1; hand <= 2; ++hand) {
+        SCOPED_TRACE(hand);
+        Until([this] { return IsOpen(UIId::SelectCardPanel) && player.CanTap("card 1"); }, 40, "a hand");
+        EXPECT_FALSE(IsOpen(UIId::MatchingPvpWindow));
+        EXPECT_FALSE(player.Sees("Opponent found!")) << "nothing of the search lies over the hand";
+        EXPECT_EQ(player.Reads("countdown"), whole) << "the round's time counts from the hand in view";
+        player.Wait(5);
+        EXPECT_EQ(player.Reads("countdown"), QString("00 : %1").arg(round - 5, 2, 10, QChar('0')));
+        player.Tap("card 5");
+        player.Tap("play card");
+        Until([] { return !IsOpen(UIId::SelectCardPanel); }, 10, "the card played");
+    }
+}
+
 TEST_F(BattleTour, ASearchIsCalledOffAndAnotherFindsNobody) {
     SignIn();
     Command("stand-in off");

@@ -1,5 +1,6 @@
 #include "battle/matching/MatchingWidgets.h"
 
+#include "battle/services/InGameServices.h"
 #include "battle/services/PlayServices.h"
 #include "battle/services/StartGameServerService.h"
 #include "engine/text/Format.h"
@@ -161,6 +162,13 @@ void MatchPvpScreenHandler::OnEnabled() {
     ListenWhileEnabled(EventName::Server::StartGame, [this] {
         _isStartGame = true;
         After(delayHideWhenStartGame, &MatchPvpScreenHandler::Close);
+    });
+    // The round's time runs from its start: a hand dealt while the opponent is still being shown ends the showing, so
+    // that the player has all of that time with the hand in view.
+    ListenWhileEnabled(EventName::Server::StartRound, [this] {
+        if (_isStartGame && !StartRoundServerService::Response().IsError()) {
+            Close();
+        }
     });
     ListenWhileEnabled(EventName::Server::EndGame, [this] {
         if (!_isStartGame) {
