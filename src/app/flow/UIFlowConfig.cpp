@@ -1,5 +1,8 @@
 #include "app/flow/UIFlowConfig.h"
 
+#include "core/player/PerLogin.h"
+#include "engine/time/Scheduler.h"
+
 #include "engine/platform/Application.h"
 #include "login/account/LoginServerService.h"
 #include "net/routing/ErrorCase.h"
@@ -35,6 +38,26 @@ bool HasNewTrees() {
            !GetListTreeServerService::NewTrees().isEmpty();
 }
 
+/// A hand of cards is not covered by news from elsewhere in the game: it waits for the battle to be left.
+bool IsBattleInView() {
+    return ActiveUIs::IsActive(UIId::PvpBattleWindow);
+}
+
+bool IsHallInView() {
+    return ActiveUIs::IsActive(UIId::MainHallWindow) && !IsBattleInView();
+}
+
+/// The news that came during a battle of this login, by the event that brought it, each kept once.
+struct NewsForTheHall {
+    struct Held {
+        QString event;
+        QList<UIRequestAsset*> list;
+        std::function<bool()> condition;
+    };
+
+    QList<Held> held;
+};
+
 } // namespace
 
 void UIFlowConfig::RegisterEvents() const {
@@ -51,13 +74,19 @@ void UIFlowConfig::RegisterEvents() const {
     SendWhenGranted(Server::WinLottery, requests->onWinLottery);
     SendWhenGranted(Server::ConvertPvpKeyToReward, requests->onConvertKeyPvp);
     SendWhenGranted(Server::OpenMysteryChest, requests->onReceivedFormMysteryChest);
-    SendOn(Server::HaveNewTree, requests->onBuyTreeSuccess, HasNewTrees);
+    SendInHall(Server::HaveNewTree, requests->onBuyTreeSuccess, HasNewTrees);
     SendWhenGranted(Server::FertilizingTree, requests->onCareTree);
     SendWhenGranted(Server::ActiveTree, requests->onActiveTree);
 
     Bus::Subscribe(Server::OpenMysteryChest, this, [] {
         if (IsInGame() && !NetworkApiManager::IsErrorReply(Server::OpenMysteryChest)) {
             GetRewardHistoryAllServerService::SendRequest();
+        }
+    });
+    Bus::Subscribe(EventName::UI::ActiveUIsChanged, this, [this] {
+        if (IsHallInView() && !PerLogin<NewsForTheHall>().held.isEmpty()) {
+            // Once the hall has opened whole.
+            Scheduler::After(this, 0, [] { ShowHeldNews(); });
         }
     });
     // Every refusal raises the error event, with or without data; the login's own event needs data.
@@ -74,10 +103,36 @@ void UIFlowConfig::SendOn(const QString& event, const QList<UIRequestAsset*>& li
 }
 
 void UIFlowConfig::SendWhenGranted(const QString& command, const QList<UIRequestAsset*>& list) const {
-    // A hand of cards is not covered by news from elsewhere in the game.
-    SendOn(command, list, [command] {
-        return IsInGame() && !ActiveUIs::IsActive(UIId::PvpBattleWindow) && !NetworkApiManager::IsErrorReply(command);
+    SendInHall(command, list, [command] { return IsInGame() && !NetworkApiManager::IsErrorReply(command); });
+}
+
+void UIFlowConfig::SendInHall(const QString& event, const QList<UIRequestAsset*>& list,
+                              std::function<bool()> condition) const {
+    Bus::Subscribe(event, this, [event, list, condition = std::move(condition)] {
+        if (!condition()) {
+            return;
+        }
+        if (!IsBattleInView()) {
+            UIRequestExtension::SendRequest(list);
+            return;
+        }
+        QList<NewsForTheHall::Held>& held = PerLogin<NewsForTheHall>().held;
+        if (std::ranges::none_of(held, [&](const NewsForTheHall::Held& news) { return news.event == event; })) {
+            held.append({event, list, condition});
+        }
     });
+}
+
+void UIFlowConfig::ShowHeldNews() {
+    if (!IsHallInView()) {
+        return;
+    }
+    // Told only if it still holds: a later refusal of the same command, or a lost login, has taken it back.
+    for (const NewsForTheHall::Held& news : std::exchange(PerLogin<NewsForTheHall>().held, {})) {
+        if (news.condition()) {
+            UIRequestExtension::SendRequest(news.list);
+        }
+    }
 }
 
 void UIFlowConfig::ShowLoginError() const {

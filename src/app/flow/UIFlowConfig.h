@@ -49,6 +49,9 @@ private:
     void SendOn(const QString& event, const QList<UIRequestAsset*>& list, std::function<bool()> condition = {}) const;
     /// Sends the requests for a granted reply that arrives while a player is in the game.
     void SendWhenGranted(const QString& command, const QList<UIRequestAsset*>& list) const;
+    /// Sends them when the condition holds, at once, or in the hall after the battle that is in view.
+    void SendInHall(const QString& event, const QList<UIRequestAsset*>& list, std::function<bool()> condition) const;
+    static void ShowHeldNews();
     void ShowLoginError() const;
 };
 
