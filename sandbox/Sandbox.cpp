@@ -49,6 +49,13 @@ QString Sandbox::Command(const QString& line) {
         RepeatNext(order.words.first());
         return "ok";
     }
+    if (name == "after") {
+        if (order.words.size() != 2) {
+            return "error: expected two command ids (after ID LATER)";
+        }
+        SendAfter(order.words[0], order.words[1]);
+        return "ok";
+    }
     for (const Routes::ConsoleCommand& command : std::as_const(_routes.console)) {
         if (command.usage.section(' ', 0, 0) != name) {
             continue;
@@ -74,6 +81,10 @@ void Sandbox::AnswerNext(const QString& name, const QByteArray& text) {
 
 void Sandbox::RepeatNext(const QString& id) {
     ++_repeats[id];
+}
+
+void Sandbox::SendAfter(const QString& id, const QString& later) {
+    _sendAfter.insert(id, later);
 }
 
 void Sandbox::Push(const QString& nameOrAddress, const QByteArray& frame) {
@@ -186,6 +197,9 @@ QString Sandbox::Help() const {
         QString("\n  %1 %2").arg(QString("hold ID").leftJustified(39), "leave the next reply or push of an id unsent");
     help +=
         QString("\n  %1 %2").arg(QString("repeat ID").leftJustified(39), "send the next reply or push of an id twice");
+    help += QString("\n  %1 %2")
+                .arg(QString("after ID LATER").leftJustified(39),
+                     "send the next reply or push of an id after the next of another");
     for (const Routes::ConsoleCommand& command : _routes.console) {
         help += QString("\n  %1 %2").arg(command.usage.leftJustified(39), command.help);
     }
@@ -202,10 +216,12 @@ void Sandbox::Flush() {
             if (IsHeld(id)) {
                 break;
             }
-            const int copies = _repeats.value(id) > 0 && _repeats[id]-- > 0 ? 2 : 1;
-            for (int copy = 0; copy < copies; ++copy) {
-                _framesSent += _server.Send(next.session, next.text) ? 1 : 0;
+            if (const auto later = _sendAfter.find(id); later != _sendAfter.end()) {
+                _keptBack.append({later.value(), next});
+                _sendAfter.erase(later);
+                break;
             }
+            Send(next, id);
             break;
         }
         case Outgoing::Close:
@@ -214,6 +230,23 @@ void Sandbox::Flush() {
         case Outgoing::Drop:
             _server.Drop(next.session);
             break;
+        }
+    }
+}
+
+void Sandbox::Send(const Outgoing& frame, const QString& id) {
+    const int copies = _repeats.value(id) > 0 && _repeats[id]-- > 0 ? 2 : 1;
+    for (int copy = 0; copy < copies; ++copy) {
+        _framesSent += _server.Send(frame.session, frame.text) ? 1 : 0;
+    }
+    // Then what was kept back for it, in the order it was kept.
+    for (qsizetype kept = 0; kept < _keptBack.size();) {
+        if (_keptBack[kept].until == id && _keptBack[kept].frame.session == frame.session) {
+            const Outgoing due = _keptBack.takeAt(kept).frame;
+            Send(due, QJsonDocument::fromJson(due.text).object()["id"].toString());
+            kept = 0;
+        } else {
+            ++kept;
         }
     }
 }

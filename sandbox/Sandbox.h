@@ -42,6 +42,9 @@ public:
     void AnswerNext(const QString& name, const QByteArray& text);
     /// Sends the next reply or push of that id twice.
     void RepeatNext(const QString& id);
+    /// Keeps the next reply or push of `id` back until the next frame of `later` has gone to the same client, so
+    /// that the client hears the two the other way round.
+    void SendAfter(const QString& id, const QString& later);
     void Push(const QString& nameOrAddress, const QByteArray& frame);
 
     /// Whether the frames and requests received are kept for `Received` and `Requests`, as tests read them; a sandbox
@@ -72,6 +75,7 @@ private:
     std::optional<QByteArray> TakeOverride(const QString& name);
     /// Whether a push of this id is held, which uses up the hold.
     bool IsHeld(const QString& id);
+    void Send(const Outgoing& frame, const QString& id);
     QString Help() const;
     void Flush();
 
@@ -80,6 +84,14 @@ private:
     QDateTime _lastTick;
     QMap<QString, QList<Override>> _overrides;
     QMap<QString, int> _repeats;
+    /// What `SendAfter` asked for: by id, the id of the frame that goes first.
+    QMultiMap<QString, QString> _sendAfter;
+    /// The frames kept back, each until a frame of that id has gone to its client.
+    struct KeptBack {
+        QString until;
+        Outgoing frame;
+    };
+    QList<KeptBack> _keptBack;
     QList<Frame> _received;
     QList<Request> _requests;
     bool _keepRecord = true;

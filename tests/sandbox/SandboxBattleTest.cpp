@@ -50,6 +50,20 @@ TEST_F(SandboxBattle, EqualCardsHitNothingAndAMissedRoundGoesToTheRival) {
     EXPECT_EQ(alice.Take("END_GAME").value("data")["player"][0]["historySelectedCards"][0], card);
 }
 
+TEST_F(SandboxBattle, TheConsoleSendsABattlesPushesTheOtherWayRoundOrTwice) {
+    Run("after START_PHASE START_ROUND");
+    Run("after ATTACK_BOSS END_GAME");
+    Run("repeat START_ROUND");
+    alice.chooseCard = Lowest;
+    alice.Get("PLAY_PVE");
+    WaitFor("END_GAME");
+    const QString heard = alice.heard.join(' ');
+    EXPECT_TRUE(heard.contains("START_GAME START_ROUND START_ROUND START_PHASE SELECT_CARD")) << qPrintable(heard);
+    EXPECT_TRUE(heard.endsWith("END_GAME ATTACK_BOSS")) << "the first hit, after the end";
+    EXPECT_EQ(alice.heard.count("START_ROUND"), alice.heard.count("ATTACK_BOSS") + 1);
+    EXPECT_TRUE(box.Command("after START_GAME").startsWith("error"));
+}
+
 TEST_F(SandboxBattle, TwoPlayersInOneRoomMeetChatAndTheWinnerIsPaid) {
     bob.LogIn("bob");
     const Account before = account;

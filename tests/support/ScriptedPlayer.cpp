@@ -69,6 +69,7 @@ bool ScriptedPlayer::Has(const QString& id) const {
 
 void ScriptedPlayer::OnFrame(const QJsonObject& frame) {
     ++_framesReceived;
+    heard.append(frame["id"].toString());
     _inbox.append(frame);
     if (frame["id"] != "START_ROUND" || !chooseCard) {
         return;

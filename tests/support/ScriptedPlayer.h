@@ -34,6 +34,8 @@ public:
 
     /// When set, answers each round with a card of the hand, which comes lowest first; 0 lets the time run out.
     std::function<int(const QList<int>& hand)> chooseCard;
+    /// The id of every frame received, in order.
+    QStringList heard;
 
 private:
     void OnFrame(const QJsonObject& frame);
