@@ -1,5 +1,6 @@
 #include "battle/cards/CardWidgets.h"
 
+#include "battle/services/AttackBossServerService.h"
 #include "battle/services/InGameServices.h"
 #include "core/clock/TimeManager.h"
 #include "engine/text/Format.h"
@@ -142,6 +143,9 @@ void SelectCardCountdown::OnSelectCard() {
 }
 
 void SelectCardCountdown::OnAttackBoss() {
+    if (AttackBossServerService::IsOvertaken(AttackBossServerService::Response().data)) {
+        return;
+    }
     SetActive(Object(), false);
     StopCountdown();
 }

@@ -1,5 +1,7 @@
 #include "battle/services/AttackBossServerService.h"
 
+#include "net/link/ReplyWaits.h"
+
 namespace kavo {
 
 const DelayResponseCallbackConfig* AttackBossServerService::DelayResponse() {
@@ -11,8 +13,15 @@ void AttackBossServerService::OnReply(Reply& reply) {
         return;
     }
     _statistical.Add(reply.data.playerAttackBoss, reply.data.attackDamage);
-    SendScreenRequests(screenHandler);
+    // A hit that comes after the next hand was dealt ends its own round, not the one in the player's hand.
+    if (!IsOvertaken(reply.data)) {
+        SendScreenRequests(screenHandler);
+    }
     CalculateUserLoseStreak(reply.data);
+}
+
+bool AttackBossServerService::IsOvertaken(const AttackBossResponse& hit) {
+    return hit.roundIndex != 0 && hit.roundIndex < ReplyWaits::RoundDealt();
 }
 
 void AttackBossServerService::ForgetPlayer() {

@@ -21,6 +21,8 @@ public:
     static void ResetDamageStatistical() { Instance()._statistical.Reset(); }
     static void ReCalculateUserLoseStreak() { Instance()._loseStreak.Reset(); }
     static const PlayerLoseStreakInfo& LoseStreak() { return Instance()._loseStreak; }
+    /// Whether the hand of a later round has been dealt already.
+    static bool IsOvertaken(const AttackBossResponse& hit);
 
 private:
     void OnReply(Reply& reply) override;

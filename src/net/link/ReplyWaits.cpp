@@ -6,6 +6,7 @@
 #include "engine/bus/Bus.h"
 #include "engine/core/Game.h"
 #include "engine/time/Clock.h"
+#include "net/link/ServerFrame.h"
 #include "net/routing/NetworkApiManager.h"
 #include "ui/feedback/ToastData.h"
 #include "ui/flow/ActiveUIs.h"
@@ -74,6 +75,13 @@ bool StartsBattle(const QString& id) {
     return id == Server::PlayPve || id == Server::PlayPvp;
 }
 
+/// Where in its battle a phase, a hand or a hit belongs.
+struct BattleStep {
+    int phaseIndex = 0;
+    int roundIndex = 0;
+    KAVO_JSON(phaseIndex, roundIndex)
+};
+
 } // namespace
 
 ReplyWaits::ReplyWaits() {
@@ -91,6 +99,7 @@ void ReplyWaits::Sent(const QString& id) {
     ReplyWaits& self = Instance();
     if (StartsBattle(id)) {
         self._battle = Battle::Asked;
+        self._steps = {};
     }
     if (!Notices().contains(id)) {
         ++self._unanswered[id];
@@ -125,6 +134,46 @@ bool ReplyWaits::Admits(const QString& id) {
         return false;
     }
     return true;
+}
+
+bool ReplyWaits::Admits(const ServerFrame& frame) {
+    if (!Admits(frame.id)) {
+        return false;
+    }
+    Steps& steps = Instance()._steps;
+    if (frame.id == Server::CancelGame) {
+        // The opponent leaves once.
+        return !std::exchange(steps.isLeft, true);
+    }
+    const bool isStep =
+        frame.id == Server::StartPhase || frame.id == Server::StartRound || frame.id == Server::AttackBoss;
+    if (!isStep || !IsInBattle()) {
+        return true;
+    }
+    // A step that cannot be placed, a refusal among them, goes on as it is: its own service reads it.
+    const MessageResponse<BattleStep> step = frame.Read<BattleStep>();
+    if (step.IsError()) {
+        return true;
+    }
+    const auto admitIfLater = [&](int index, int last, int& kept) {
+        if (index == 0) {
+            return true;
+        }
+        if (index <= last) {
+            KLogger::LogLog(
+                QString("Let fall a step of the battle that came again or too late: %1 %2").arg(frame.id).arg(index));
+            return false;
+        }
+        kept = index;
+        return true;
+    };
+    if (frame.id == Server::StartPhase) {
+        return admitIfLater(step.data.phaseIndex, steps.phase, steps.phase);
+    }
+    if (frame.id == Server::StartRound) {
+        return admitIfLater(step.data.roundIndex, std::max(steps.round, steps.hit), steps.round);
+    }
+    return admitIfLater(step.data.roundIndex, steps.hit, steps.hit);
 }
 
 void ReplyWaits::Routed(const QString& id) {
@@ -202,6 +251,7 @@ void ReplyWaits::Forget() {
     _late.clear();
     _taps.clear();
     _battle = Battle::None;
+    _steps = {};
 }
 
 void ReplyWaits::Expire(const QString& id) {

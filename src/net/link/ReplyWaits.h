@@ -7,6 +7,8 @@
 
 namespace kavo {
 
+class ServerFrame;
+
 /// Keeps account of what the server owes the client: every command that left and is unanswered, and the waits that
 /// the player sits through behind the wait panel. A wait lasts at most its bound; when that passes the panel goes
 /// down, the player is told, and the answer that comes after it is let fall. So is an answer that nothing asked for,
@@ -23,6 +25,12 @@ public:
     static void Sent(const QString& id);
     /// Whether a frame that the link received goes on to the routers. The server answers in order.
     static bool Admits(const QString& id);
+    /// The same, and within a battle a step of it that was heard already, or that a later step has overtaken, is let
+    /// fall: a repeated hand, hit or phase would be dealt, counted or shown twice, and a hand for a round that has had
+    /// its hit can no longer be played.
+    static bool Admits(const ServerFrame& frame);
+    /// The round of the last hand dealt in the battle that runs; 0 before its first.
+    static int RoundDealt() { return Instance()._steps.round; }
 
     /// The frame that it admitted has been through both routers.
     static void Routed(const QString& id);
@@ -61,6 +69,13 @@ private:
     /// The last frame that a tap sent of each command, and when.
     QHash<QString, std::pair<QString, double>> _taps;
     Battle _battle = Battle::None;
+    /// How far the battle that runs has come, by the steps admitted.
+    struct Steps {
+        int phase = 0;
+        int round = 0;
+        int hit = 0;
+        bool isLeft = false;
+    } _steps;
 };
 
 } // namespace kavo

@@ -34,7 +34,7 @@ void AnnounceClosedLink(int closeCode) {
 
 /// What the server sent is routed only when it was asked for, or is a notice of its own.
 void ReceiveFromLink(const QByteArray& text) {
-    if (const std::optional<ServerFrame> frame = ServerFrame::Parse(text); frame && ReplyWaits::Admits(frame->id)) {
+    if (const std::optional<ServerFrame> frame = ServerFrame::Parse(text); frame && ReplyWaits::Admits(*frame)) {
         WebSocketController::Route(*frame);
         ReplyWaits::Routed(frame->id);
     }
