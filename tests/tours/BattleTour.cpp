@@ -229,6 +229,9 @@ TEST_F(BattleTour, EveryHandOfAPvpBattleShowsTheWholeRoundToPick) {
         EXPECT_FALSE(IsOpen(UIId::MatchingPvpWindow));
         EXPECT_FALSE(player.Sees("Opponent found!")) << "nothing of the search lies over the hand";
         EXPECT_EQ(player.Reads("countdown"), whole) << "the round's time counts from the hand in view";
+        if (hand == 1) {
+            player.Photograph("SelectCardPanel-first-pvp-hand", 0);
+        }
         player.Wait(5);
         EXPECT_EQ(player.Reads("countdown"), QString("00 : %1").arg(round - 5, 2, 10, QChar('0')));
         player.Tap("card 5");

@@ -12,6 +12,8 @@ BaseScreen {
     EventWhenChangeStageSetter { onShowCallback: acceptLottery(); onHideCallback: allowLottery() }
     // The two sides face each other for a moment before the first phase.
     BattleWindowHandler { objects: [versus]; isActive: false; time: Look.battleIntroSeconds }
+    // A hand dealt before then ends it: the round's time is the player's from the start.
+    BusListener { eventName: "START_ROUND"; onHeard: versus.Node.active = false }
 
     BattlePlayerPlate { objectName: "self"; x: Look.margin; y: Look.medium; owner: Owner.Self }
     BattlePlayerPlate { objectName: "opponent"; x: battle.width - width - Look.margin; y: Look.medium; owner: Owner.Opponent }

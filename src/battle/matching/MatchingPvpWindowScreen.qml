@@ -13,7 +13,6 @@ BaseScreen {
         anchors.fill: parent
         color: Look.scrim
 
-        // Listening first, since the other hides it at once.
         BattleEventActivator { enableWhenStartGame: true }
         ActiveBasedPlayPvpEvent {}
     }
@@ -42,7 +41,6 @@ BaseScreen {
         color: Look.accentLight
         text: "Opponent found!"
 
-        // Listening first, since the other hides it at once.
         BattleEventActivator { enableWhenStartGame: true }
         ActiveBasedPlayPvpEvent {}
     }

@@ -107,6 +107,10 @@ class ActiveBasedPlayPvpEvent : public Component {
     KAVO_FIELD(bool, isActiveOnSuccess)
     KAVO_FIELD(bool, isActiveOnCancel)
 
+    /// It may hide its object as it is created, so it comes after those beside it, which would not be created then
+    /// and would never hear what shows the object again.
+    int ExecutionOrder() const override { return 1; }
+
 private:
     void OnCreated() override;
     void OnPlayPvp();
