@@ -121,9 +121,10 @@ TEST_F(BattleOrderTour, PushesTwiceOrOutOfOrderOpenNothingTwiceCountNothingTwice
 
 /// The same for what only a battle against a player hears: the opponent's leaving. A new push joins by a line.
 const Disorder EveryPvpDisorder[] = {
+    {"the start twice", {"repeat START_GAME"}},
     {"the leaving told twice", {"repeat CANCEL_GAME", "repeat END_GAME"}},
     {"the leaving told after its end", {"after CANCEL_GAME END_GAME"}},
-    {"the leaving told after the next hand", {"after CANCEL_GAME START_ROUND"}},
+    {"the leaving told by its end alone", {"after CANCEL_GAME START_ROUND"}},
 };
 
 TEST_F(BattleOrderTour, AnOpponentsLeavingTwiceOrOutOfOrderIsToldOnceAndLeadsBackToTheHall) {
@@ -141,13 +142,24 @@ TEST_F(BattleOrderTour, AnOpponentsLeavingTwiceOrOutOfOrderIsToldOnceAndLeadsBac
         Bus::Subscribe(EventName::ScreenEvent::ShowToastPanel, &watcher, [&] {
             toasts += Bus::DataOr<ToastData>(EventName::ScreenEvent::ShowToastPanel).content.contains("left") ? 1 : 0;
         });
-        player.Tap("Arena");
-        player.Tap("Battle");
-        player.Tap("fight player");
-        ASSERT_TRUE(RunUntil([this] { return player.CanTap("card 1"); }, 30)) << "the first hand";
         for (const QString& command : disorder.commands) {
             Command(command);
         }
+        player.Tap("Arena");
+        player.Tap("Battle");
+        // A room of one ticket, so that a start heard twice would be paid twice.
+        player.Wait(0.3);
+        for (int room = 0; room < 4 && !player.Sees("1 ticket"); ++room) {
+            player.Tap("next room");
+            player.Wait(0.3);
+        }
+        ASSERT_TRUE(player.Sees("1 ticket"));
+        const int tickets = NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::PvpTicket);
+        player.Tap("fight player");
+        ASSERT_TRUE(RunUntil([this] { return player.CanTap("card 1"); }, 30)) << "the first hand";
+        EXPECT_EQ(NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::PvpTicket), tickets - 1)
+            << "the stake paid once";
+        EXPECT_EQ(box.Player("alice").tickets, tickets - 1);
         Command("rival-leaves");
         ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::PvPOpinionDisconnect); }, 20));
         player.Wait(3);
