@@ -47,6 +47,8 @@ public:
     QStringList Texts();
     /// Where on the canvas each control that could be tapped now lies.
     QList<QPointF> TapTargets();
+    /// Every control that could be tapped now.
+    QList<PointerArea*> Controls() { return UsableControls(); }
 
     /// Lets the screen settle, checks at 4:3, 16:9 and 21:9 that no text is cut and no control is off screen, and
     /// leaves a picture in the folder that `KAVO_TOUR_PICTURES` names, if any.

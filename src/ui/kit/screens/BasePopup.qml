@@ -31,6 +31,7 @@ Dialog {
             Keyframes { target: popup.panel; property: "scale"; keys: [[0, 1], [Look.popupOutSeconds, 0.85, Easing.InQuad]] }
             // A second tap must not confirm again.
             Keyframes { target: popup.panel; property: "enabled"; keys: [[0, false]] }
+            Keyframes { target: popup; property: "leaving"; keys: [[0, true]] }
         }
     }
 }

@@ -19,6 +19,8 @@ Item {
     // Set while another popup lies over this one, whose cross alone is then shown.
     readonly property bool covered: !backKey.isLast
     property bool dimmed: true
+    // Set while its closing plays, so that a second press of the back key closes nothing twice.
+    property bool leaving: false
     readonly property alias titleLabel: ribbon.label
     readonly property alias closeButton: close
     readonly property alias panel: panel
@@ -28,8 +30,9 @@ Item {
 
     anchors.fill: parent
 
-    // The phone's back key does what the cross of the popup on top does, and nothing while it has none.
-    OnPressKeyDownLastEvent { id: backKey; onPress: if (dialog.closable && dialog.panel.enabled) dialog.closeClicked() }
+    // The phone's back key does what the cross of the popup on top does, and nothing while it has none. Pressed while
+    // the popup still opens, it closes it at once: the player has seen enough of it to want it gone.
+    OnPressKeyDownLastEvent { id: backKey; onPress: if (dialog.closable && !dialog.leaving) dialog.closeClicked() }
 
     Rectangle {
         id: scrim
