@@ -313,6 +313,9 @@ const PopupPlace PopupPlaces[] = {
     {"Leaves", UIId::MaterialInventoryPopup, {"bag"}, "Leaves", "close", ">bag", Back::Closes,
      UIId::InventoryNavigator},
     {"ChestConfirmation", UIId::ConfirmOpenMysteryChestPopup, {"Mystery Chest"}, "1 chest", "Cancel", "1 chest"},
+    {"ChestOpening", UIId::OpenMysteryChestPopup, {"Mystery Chest", "1 chest"}, "open now", "chest|done",
+     "open now>1 chest",
+     Back::Holds, None, Rich},
 
     // Bank
     {"Bridge", UIId::BridgePopup, {"Bank"}, "Bridge", "close", ">Bank", Back::Closes, UIId::BankNavigator},

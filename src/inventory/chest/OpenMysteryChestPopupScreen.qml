@@ -129,6 +129,10 @@ BaseScreen {
         }
     }
     SoundCue { id: lidSound; clip: "chest-open" }
+    // The screen has no cross: the back key does what OK does once it shows, and nothing before, so that it never
+    // reaches the shop beneath while the chest is still to be opened.
+    OnPressKeyDownLastEvent { onPress: if (buttons.Node.active && ok.scale > 0) leaving.send() }
+    UIRequest { id: leaving; action: UIAction.Close; uiId: UIId.OpenMysteryChestPopup; haveAnimation: true }
 
     Rectangle {
         anchors.fill: parent
