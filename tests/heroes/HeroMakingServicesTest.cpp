@@ -89,6 +89,9 @@ TEST_F(BreedingTest, LoweredCountsSurviveARosterThatDoesNotShowTheBreedingYet) {
 
     const qsizetype asked = box.Received("GET_LIST_HERO").size();
     Receive(R"({"id":"BREEDING_SUCCESS","data":{"hero":{"bodyParts":[]}}})");
+    EXPECT_EQ(Bus::DataOr<HeroIds>("BreedingHeroes"), parents) << "a notice that names no hero ends no breeding";
+
+    Receive(R"({"id":"BREEDING_SUCCESS","data":{"hero":{"bodyParts":)" + BodyPartsOf(213122222241) + "}}}");
     EXPECT_EQ(Bus::DataOr<HeroIds>("BreedingHeroes"), (HeroIds{0, 0}));
     Settle();
     ASSERT_EQ(box.Received("GET_LIST_HERO").size(), asked + 1);

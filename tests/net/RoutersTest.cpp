@@ -3,6 +3,7 @@
 #include "lottery/services/WinLotteryServerService.h"
 #include "net/routing/CommandNextServerResponseQueue.h"
 #include "net/routing/ServerNotices.h"
+#include "support/HeroFrames.h"
 #include "support/OnlineTest.h"
 #include "ui/flow/UIRequest.h"
 
@@ -106,8 +107,8 @@ TEST_F(RoutersTest, AResultThatTheServerRefusedOpensNoScreen) {
         }
     });
     const std::tuple<QByteArray, QByteArray, UIId> results[] = {
-        {"BREEDING_SUCCESS", "{}", UIId::ReceiveHeroPopup},
-        {"FUSION_SUCCESS", "{}", UIId::FusionResultWindow},
+        {"BREEDING_SUCCESS", R"({"hero":{"bodyParts":)" + BodyPartsOf(213122222241) + "}}", UIId::ReceiveHeroPopup},
+        {"FUSION_SUCCESS", R"({"mainHero":{"bodyParts":)" + BodyPartsOf(213122222241) + "}}", UIId::FusionResultWindow},
         {"CONVERT_PVP_KEY_TO_REWARD", "[]", UIId::InfoPopup},
         {"WIN_LOTTERY", R"({"luckyNumber":1})", UIId::WinLotteryPopup},
     };

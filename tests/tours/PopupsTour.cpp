@@ -428,3 +428,66 @@ INSTANTIATE_TEST_SUITE_P(Every, PopupsTour, testing::ValuesIn(PopupPlaces),
 } // namespace
 
 } // namespace kavo
+
+namespace kavo {
+namespace {
+
+class UnaskedPopupsTour : public TourTest {
+protected:
+    static QSet<UIId> OpenScreens() {
+        const QList<UIId> open = ActiveUIs::UIs();
+        QSet<UIId> screens(open.begin(), open.end());
+        screens.remove(UIId::ToastPanel);
+        return screens;
+    }
+};
+
+// What the server sends of its own accord and may open a popup, in shapes that name nothing: no hero, no ticket, no
+// tree, no amount. A new notice joins by a line.
+const char* const Notices[] = {
+    "BREEDING_SUCCESS",
+    "BREEDING_HERO",
+    "BREEDING_CANCEL",
+    "FUSION_SUCCESS",
+    "FUSION_HERO",
+    "FUSION_CANCEL",
+    "WIN_LOTTERY",
+    "TREE_HAS_CHANGED",
+    "BUY_TREE_CANCEL",
+    "DEPOSIT_TOKEN",
+    "WITH_DRAW_TOKEN",
+    "WITH_DRAW_TOKEN_SUCCESS",
+    "WITH_DRAW_TOKEN_CANCEL",
+    "HERO_HAS_CHANGED",
+    "TOKEN_HAS_CHANGED",
+    "UPDATE_ENERGY",
+};
+
+const char* const Nothing[] = {
+    R"({"id":"%1"})",           R"({"id":"%1","data":null})",
+    R"({"id":"%1","data":{}})", R"({"id":"%1","data":"ok"})",
+    R"({"id":"%1","data":[]})", R"({"id":"%1","data":{"id":0,"heroId":0,"treeId":0,"luckyNumber":0,"amount":0}})",
+};
+
+TEST_F(UnaskedPopupsTour, ANoticeThatNamesNothingOpensNothing) {
+    SignIn();
+    const QSet<UIId> hall = OpenScreens();
+    for (const char* notice : Notices) {
+        for (const char* shape : Nothing) {
+            const QString frame = QString(shape).arg(notice);
+            box.Push("alice", frame.toUtf8());
+            Settle();
+            player.Wait(1);
+            EXPECT_TRUE(OpenScreens() == hall) << qPrintable(frame) << " opened something";
+            EXPECT_FALSE(player.Sees("names no")) << qPrintable(frame) << " was told as a refusal";
+            for (int press = 0; press < 4 && !player.CanTap("Arena"); ++press) {
+                player.PressBack();
+                player.Wait(0.6);
+            }
+            ASSERT_TRUE(player.CanTap("Arena")) << qPrintable(frame) << " left the player away from the hall";
+        }
+    }
+}
+
+} // namespace
+} // namespace kavo

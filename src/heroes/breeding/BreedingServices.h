@@ -31,6 +31,8 @@ class BreedingSuccessServerService : public ServerService<BreedingSuccessServerS
 public:
     BreedingSuccessServerService() : ServerService(EventName::Server::BreedingSuccess) {}
 
+    static inline const QString NoHero = "A breeding that names no hero";
+
 private:
     void OnReply(Reply& reply) override;
 };

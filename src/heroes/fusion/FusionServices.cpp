@@ -1,6 +1,7 @@
 #include "heroes/fusion/FusionServices.h"
 
 #include "engine/core/Saturate.h"
+#include "heroes/record/HeroResponseUtils.h"
 #include "heroes/roster/GetHeroListServerService.h"
 #include "net/services/NetworkService.h"
 
@@ -19,6 +20,13 @@ int FusionHeroResponse::NewBalance() const {
 
 int FusionSuccessServerService::GetNewPebran() const {
     return BalanceOr(Response().data.pbrToken);
+}
+
+void FusionSuccessServerService::OnReply(Reply& reply) {
+    // A notice without the fused hero's id tells of no fusion that the player can be shown.
+    if (!reply.IsError() && HeroResponseUtils::GetID(reply.data.mainHero) == 0) {
+        reply.error = NoHero;
+    }
 }
 
 HeroList FusionSuccessServerService::GetModifiedHero() const {

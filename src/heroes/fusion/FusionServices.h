@@ -57,9 +57,14 @@ class FusionSuccessServerService : public ServerService<FusionSuccessServerServi
 public:
     FusionSuccessServerService() : ServerService(EventName::Server::FusionSuccess) {}
 
+    static inline const QString NoHero = "A fusion that names no hero";
+
     int GetNewPebran() const override;
     /// The fused hero, and the support burned; none after a refusal.
     HeroList GetModifiedHero() const override;
+
+private:
+    void OnReply(Reply& reply) override;
 };
 
 } // namespace kavo
