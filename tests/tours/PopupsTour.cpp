@@ -1,14 +1,16 @@
 #include "support/TourTest.h"
 #include "ui/flow/UIObject.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace kavo {
 
 namespace {
 
-/// The steps that lead to a place: a tap, or "see TEXT", "type FIELD TEXT" (an underscore for a space in the
-/// field's name), "slide NAME SHARE", "wait SECONDS", "sandbox LINE", "push FRAME" or "refuse ID TEXT".
+/// The steps that lead to a place: a tap ("NAME@N" for the Nth of that name), or "until TEXT" (on screen), "await
+/// CONTROL" (which may take a battle), "type FIELD TEXT" (an underscore for a space in the field's name), "slide NAME
+/// SHARE", "scroll LIST CONTROL", "wait SECONDS", "sandbox LINE", "push FRAME" or "refuse ID TEXT".
 using Way = QStringList;
 
 /// How the phone's back key treats a popup.
@@ -27,7 +29,7 @@ struct PopupPlace {
     /// The steps that open the popup, joined by '|': the last is a tap, or a step of the sandbox that pushes what
     /// opens it; one before it may set the state that the popup opens in, such as a refusal of what it asks for.
     const char* open;
-    /// The controls of the popup that leave it without doing anything else, in turn, joined by '|'.
+    /// The steps that leave the popup without doing anything else, joined by '|': the first a control of it.
     const char* leave;
     /// A control of the place beneath: shut while the popup is open, and answering again once it is left. Where
     /// leaving leads elsewhere, "BEFORE>AFTER" names the control of each place; a tab's page leaves BEFORE empty.
@@ -35,41 +37,56 @@ struct PopupPlace {
     Back back = Back::Closes;
     /// A screen whose controls go on answering beside the popup, such as the navigator of a tab's page.
     UIId beside = UIId::All;
-    void (*prepare)(sandbox::Account&) = nullptr;
+    void (*prepare)(sandbox::Sandbox&) = nullptr;
     bool atTitle = false;
     /// Whether the place opens it once only, so that it is reached again from a new login.
     bool once = false;
 };
 
-void MayChangeNation(sandbox::Account& account) {
+void MayChangeNation(sandbox::Sandbox& box) {
+    sandbox::Account& account = box.Player("alice");
     account.nationChanged = {};
 }
 
-void NotWhitelisted(sandbox::Account& account) {
+void NotWhitelisted(sandbox::Sandbox& box) {
+    sandbox::Account& account = box.Player("alice");
     account.isWhitelisted = false;
 }
 
-void NothingApproved(sandbox::Account& account) {
+void NothingApproved(sandbox::Sandbox& box) {
+    sandbox::Account& account = box.Player("alice");
     account.wallet.allowance = 0;
     account.wallet.busd = 1500;
 }
 
-void Rich(sandbox::Account& account) {
+void Rich(sandbox::Sandbox& box) {
+    sandbox::Account& account = box.Player("alice");
     account.pebran = 1'000'000;
     account.veko = 1'000'000;
 }
 
 /// The first tree can be watered again.
-void ThirstyTree(sandbox::Account& account) {
+void ThirstyTree(sandbox::Sandbox& box) {
+    sandbox::Account& account = box.Player("alice");
     account.trees[0].health = 3;
 }
 
-void HasKeys(sandbox::Account& account) {
+void HasKeys(sandbox::Sandbox& box) {
+    sandbox::Account& account = box.Player("alice");
     account.keys = 100;
 }
 
-void FullEnergy(sandbox::Account& account) {
-    account.energy = 100;
+void FullEnergy(sandbox::Sandbox& box) {
+    box.Player("alice").energy = 100;
+}
+
+/// Battles that are over within a few seconds, so that their results come soon.
+void QuickBattles(sandbox::Sandbox& box) {
+    box.State().arena.pacing = {.entrance = std::chrono::seconds(1),
+                                .phase = std::chrono::seconds(1),
+                                .round = std::chrono::seconds(2),
+                                .reveal = std::chrono::milliseconds(300),
+                                .attack = std::chrono::seconds(1)};
 }
 
 class PopupsTour : public TourTest, public testing::WithParamInterface<PopupPlace> {
@@ -86,8 +103,12 @@ protected:
     void Take(const QString& step) {
         const QStringList words = step.split(' ');
         const QString rest = words.mid(1).join(' ');
-        if (words[0] == "see") {
+        if (words[0] == "until") {
             player.WaitFor(rest);
+        } else if (words[0] == "await") {
+            ASSERT_TRUE(RunUntil([&] { return player.CanTap(rest); }, 150)) << "waited for " << qPrintable(rest);
+        } else if (words[0] == "scroll") {
+            player.ScrollTo(words[1], words.mid(2).join(' '));
         } else if (words[0] == "type") {
             player.Type(QString(words[1]).replace('_', ' '), words.mid(2).join(' '));
         } else if (words[0] == "slide") {
@@ -101,7 +122,7 @@ protected:
         } else if (words[0] == "refuse") {
             box.RefuseNext(words[1], words.mid(2).join(' ').replace('_', ' '));
         } else {
-            player.Tap(step);
+            player.Tap(step.section('@', 0, 0), step.section('@', 1).toInt());
         }
     }
 
@@ -116,7 +137,9 @@ protected:
         for (const QString& step : QString(row.open).split('|')) {
             Take(step);
         }
-        ASSERT_TRUE(RunUntil([&] { return IsOpen(row.popup); }, 10)) << "the popup opens";
+        ASSERT_TRUE(RunUntil([&] { return IsOpen(row.popup); }, 150))
+            << "the popup opens. Open: " << Names(OpenScreens())
+            << ". On screen: " << qPrintable(player.Texts().join(" | "));
     }
 
     /// The screen that a control belongs to.
@@ -163,7 +186,8 @@ protected:
     /// The popup is in front: its control takes taps, and nothing of what was open before it does. Taps find the
     /// topmost control as the picture is drawn, so a popup drawn beneath its page fails here too.
     void ExpectOnTop(const PopupPlace& row, const QSet<UIId>& beneath) {
-        EXPECT_TRUE(player.CanTap(Leave(row).first())) << "its own control answers";
+        const QStringList taps = Leave(row).filter(QRegularExpression("^(?!sandbox )"));
+        EXPECT_TRUE(player.CanTap(taps.first())) << "its own control answers";
         EXPECT_TRUE(Before(row).isEmpty() || !player.CanTap(Before(row))) << "the place beneath is shut";
         for (PointerArea* control : player.Controls()) {
             const UIId screen = ScreenOf(control);
@@ -195,7 +219,7 @@ protected:
     /// Signs in, or opens the title, and walks to the place.
     void Reach(const PopupPlace& row) {
         if (row.prepare) {
-            row.prepare(box.Player("alice"));
+            row.prepare(box);
         }
         if (row.atTitle) {
             Launch();
@@ -227,10 +251,12 @@ protected:
 
 // Every popup of the game, from every place that opens it, by a tap or by what the server pushes. A new popup or a
 // new way to one joins by a line.
-const Way InLottery = {"Lottery", "see Last draw's winners", "close"};
+const Way InLottery = {"Lottery", "until Last draw's winners", "close"};
 const Way AtTheFair = {"Tree Farm", "Tree fair", "wait 1.5"};
 const Way InTheSale = AtTheFair + Way{"Enter the sale"};
 const Way CaringForATree = {"Tree Farm", "Care", "Water & fertilise", "slide Water 1"};
+const Way WitheredTree = {"Tree Farm", "scroll trees tree #104", "tree #104", "Care"};
+const Way OpenedChest = {"Mystery Chest", "1 chest", "open now", "chest", "await done"};
 constexpr UIId None = UIId::All;
 
 // clang-format off
@@ -299,12 +325,19 @@ const PopupPlace PopupPlaces[] = {
      Back::Closes, None, MayChangeNation},
 
     // Heroes
-    {"RestoreConfirmation", UIId::ConfirmRestoreHeroLevelPopup, {"Heroes", "Restore", "Cell 0"}, "restore levels",
+    {"LevelsConfirmation", UIId::ConfirmRestoreHeroLevelPopup, {"Heroes", "Restore", "Cell 0"}, "restore levels",
      "Cancel",
      "restore levels"},
     {"BreedingRules", UIId::BreedingInfoPopup, {"Breeding"}, "breeding rules", "close", "breeding rules"},
     {"BreedingConfirmation", UIId::ConfirmBreedingPopup, {"Breeding", "Cell 0", "Cell 0"}, "breed", "Cancel", "breed"},
     {"BredHero", UIId::ReceiveHeroPopup, {"Breeding"}, "sandbox breed", "welcome", "breeding rules"},
+    {"SeeTheNewHero", UIId::ReceiveHeroPopup, {"Breeding", "sandbox breed", "welcome"}, "see the new hero", "welcome",
+     "see the new hero"},
+    {"BreedingInWallet", UIId::InfoPopup, {"Breeding", "Cell 0", "Cell 0", "breed"}, "confirm breeding", "OK",
+     "confirm breeding>breed"},
+    {"FusionConfirmation", UIId::ConfirmFusionPopup, {"Fusion", "Cell 0", "Cell 0"}, "fuse", "Cancel", "fuse"},
+    {"FusionInWallet", UIId::InfoPopup, {"Fusion", "Cell 0", "Cell 0", "fuse"}, "confirm fusion", "OK",
+     "confirm fusion>fuse"},
     {"FusionRules", UIId::FusionInfoPopup, {"Fusion"}, "fusion rules", "close", "fusion rules"},
 
     // Bag and chests
@@ -316,6 +349,16 @@ const PopupPlace PopupPlaces[] = {
     {"ChestOpening", UIId::OpenMysteryChestPopup, {"Mystery Chest", "1 chest"}, "open now", "chest|done",
      "open now>1 chest",
      Back::Holds, None, Rich},
+
+    {"OpenMore", UIId::ConfirmOpenMysteryChestPopup, OpenedChest, "open more", "Cancel", "open more>1 chest",
+     Back::Closes, None, Rich},
+    {"ChestHistory", UIId::HistoryLogPopup, OpenedChest, "history", "close", "history>1 chest", Back::Closes, None, Rich},
+
+    // Battles
+    {"BattleOver", UIId::PvPResultStatus, {"Arena", "Battle"}, "fight boss", "continue|to hall", "fight boss>Arena",
+     Back::Holds, None, QuickBattles},
+    {"BattleResult", UIId::PvpBattleResultPopup, {"Arena", "Battle", "fight boss", "await continue"}, "continue",
+     "to hall", "continue>Arena", Back::Holds, None, QuickBattles},
 
     // Bank
     {"Bridge", UIId::BridgePopup, {"Bank"}, "Bridge", "close", ">Bank", Back::Closes, UIId::BankNavigator},
@@ -348,6 +391,11 @@ const PopupPlace PopupPlaces[] = {
      Back::Closes, None, NothingApproved},
     {"BuyConfirmation", UIId::BuyNftTreesConfirmPopup, Way{"sandbox sale public"} + InTheSale, "Buy", "Cancel",
      "quantity"},
+    {"TreesInWallet", UIId::InfoPopup, Way{"sandbox sale public"} + InTheSale + Way{"Buy"}, "Buy", "OK", ">Enter the sale"},
+    {"Restoring", UIId::TreeRestorePopup, WitheredTree, "Restore", "Later", "Stats"},
+    {"TreeRestoreConfirmation", UIId::TreeRestoreConfirmPopup, WitheredTree + Way{"Restore"}, "Restore", "Cancel", "Later"},
+    {"PlantConfirmation", UIId::TreeActiveConfirmPopup, {"Tree Farm", "tree #103", "Care", "Plant a hero",
+     "plantable hero@1"}, "Plant", "Cancel", ">Plant"},
     {"NewTrees", UIId::BuyNftTreeResultPopup, {"Tree Farm"}, "sandbox trees 2", "close", "Tree fair"},
     {"TreeCare", UIId::TreeCarePopup, {"Tree Farm", "Care"}, "Water & fertilise", "close", "Water & fertilise"},
     {"CareConfirmation", UIId::TreeCareConfirmPopup, CaringForATree, "pay in VeKo", "Cancel", "pay in VeKo"},
@@ -369,6 +417,10 @@ const PopupPlace PopupPlaces[] = {
     {"TicketsConfirmation", UIId::ConfirmBuyLotteryTicketPopup, InLottery + Way{"quick pick"}, "buy", "Cancel", "buy"},
 
     // The title, and the link
+    {"SignInRefused", UIId::InfoPopup, {"Play", "Master", "type user_name alice", "type password secret"},
+     "refuse LOGIN_BY_PASSWORD Server_busy|Sign in", "OK", "Sign in", Back::Closes, None, nullptr, true},
+    {"Maintenance", UIId::MaintainPopup, {}, "sandbox maintenance", "sandbox maintenance off|Check again", "Arena>Play",
+     Back::Holds},
     {"SignIn", UIId::LoginFormPopup, {}, "Play", "close", "Play", Back::Closes, None, nullptr, true},
     {"Terms", UIId::TermsOfUsePopup, {}, "Terms of Use", "close", "Play", Back::Closes, None, nullptr, true},
     {"LinkLost", UIId::DisconnectPopup, {}, "sandbox drop", "Reconnect", "Arena>Play", Back::Holds},
@@ -406,8 +458,8 @@ TEST_P(PopupsTour, IsOnTopOfItsPlaceAndIsLeft) {
     if (row.back == Back::Holds) {
         PressBackHeld(row);
     }
-    for (const QString& control : Leave(row)) {
-        player.Tap(control);
+    for (const QString& step : Leave(row)) {
+        Take(step);
         player.Wait(0.4);
     }
     ExpectLeft(row, "by its own control");
@@ -468,6 +520,33 @@ const char* const Nothing[] = {
     R"({"id":"%1","data":{}})", R"({"id":"%1","data":"ok"})",
     R"({"id":"%1","data":[]})", R"({"id":"%1","data":{"id":0,"heroId":0,"treeId":0,"luckyNumber":0,"amount":0}})",
 };
+
+using ChestOpeningTour = TourTest;
+
+// The opening of a chest has no cross: the back key waits until the chest has shown what it held, and then leaves it
+// for the shop, as its OK does.
+TEST_F(ChestOpeningTour, TheBackKeyLeavesAChestOnlyOnceItIsOpen) {
+    box.Player("alice").pebran = 1'000'000;
+    SignIn();
+    player.Tap("Mystery Chest");
+    player.Tap("1 chest");
+    player.Tap("open now");
+    player.WaitFor("Tap the chest to open it!");
+    player.PressBack();
+    player.Wait(0.6);
+    EXPECT_TRUE(IsOpen(UIId::OpenMysteryChestPopup));
+    EXPECT_TRUE(IsOpen(UIId::MysteryChestPopup));
+    player.Tap("chest");
+    player.Wait(1);
+    player.PressBack();
+    player.Wait(0.6);
+    EXPECT_TRUE(IsOpen(UIId::OpenMysteryChestPopup)) << "the rewards are still to be shown";
+    ASSERT_TRUE(RunUntil([this] { return player.CanTap("done"); }, 10));
+    player.PressBack();
+    player.Wait(0.6);
+    EXPECT_FALSE(IsOpen(UIId::OpenMysteryChestPopup));
+    EXPECT_TRUE(player.CanTap("1 chest")) << "the shop answers";
+}
 
 TEST_F(UnaskedPopupsTour, ANoticeThatNamesNothingOpensNothing) {
     SignIn();
