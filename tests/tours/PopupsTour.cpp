@@ -10,7 +10,8 @@ namespace {
 
 /// The steps that lead to a place: a tap ("NAME@N" for the Nth of that name), or "until TEXT" (on screen), "await
 /// CONTROL" (which may take a battle), "type FIELD TEXT" (an underscore for a space in the field's name), "slide NAME
-/// SHARE", "scroll LIST CONTROL", "wait SECONDS", "sandbox LINE", "push FRAME" or "refuse ID TEXT".
+/// SHARE", "scroll LIST CONTROL", "wait SECONDS", "sandbox LINE" or "refuse ID TEXT" (an underscore for a space in the
+/// text).
 using Way = QStringList;
 
 /// How the phone's back key treats a popup.
@@ -106,7 +107,9 @@ protected:
         if (words[0] == "until") {
             player.WaitFor(rest);
         } else if (words[0] == "await") {
-            ASSERT_TRUE(RunUntil([&] { return player.CanTap(rest); }, 150)) << "waited for " << qPrintable(rest);
+            if (!RunUntil([&] { return player.CanTap(rest); }, 150)) {
+                throw std::runtime_error("Waited in vain for " + rest.toStdString());
+            }
         } else if (words[0] == "scroll") {
             player.ScrollTo(words[1], words.mid(2).join(' '));
         } else if (words[0] == "type") {
@@ -117,8 +120,6 @@ protected:
             player.Wait(words[1].toDouble());
         } else if (words[0] == "sandbox") {
             Command(rest);
-        } else if (words[0] == "push") {
-            box.Push("alice", rest.toUtf8());
         } else if (words[0] == "refuse") {
             box.RefuseNext(words[1], words.mid(2).join(' ').replace('_', ' '));
         } else {
@@ -126,9 +127,7 @@ protected:
         }
     }
 
-    static bool IsSandboxStep(const QString& step) {
-        return step.startsWith("sandbox ") || step.startsWith("push ") || step.startsWith("refuse ");
-    }
+    static bool IsSandboxStep(const QString& step) { return step.startsWith("sandbox ") || step.startsWith("refuse "); }
 
     static QString OpeningStep(const PopupPlace& row) { return QString(row.open).section('|', -1); }
 
@@ -137,9 +136,10 @@ protected:
         for (const QString& step : QString(row.open).split('|')) {
             Take(step);
         }
-        ASSERT_TRUE(RunUntil([&] { return IsOpen(row.popup); }, 150))
-            << "the popup opens. Open: " << Names(OpenScreens())
-            << ". On screen: " << qPrintable(player.Texts().join(" | "));
+        if (!RunUntil([&] { return IsOpen(row.popup); }, 150)) {
+            throw std::runtime_error("The popup did not open. Open: " + Names(OpenScreens()) +
+                                     ". On screen: " + player.Texts().join(" | ").toStdString());
+        }
     }
 
     /// The screen that a control belongs to.
