@@ -242,6 +242,14 @@ int PlayOnly(const std::string& only) {
         Print("idle/hall/window", hall / repaint);
         return 0;
     }
+    if (only == "title" || only == "hall") {
+        constexpr double ProfiledSeconds = 30;
+        if (only == "hall") {
+            session.Begin();
+        }
+        Print(qPrintable("idle/" + QString::fromStdString(only)), session.IdleCost(ProfiledSeconds));
+        return 0;
+    }
     const double idleTitle = session.IdleCost(IdleSeconds);
     Print("hall/since last load", session.Begin());
     const double repaint = session.RepaintStillHall(Repaints);

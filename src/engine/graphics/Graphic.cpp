@@ -35,6 +35,11 @@ void Graphic::Repaint() {
     }
 }
 
+void Graphic::Refilter() {
+    _refilter = true;
+    update();
+}
+
 void Graphic::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size()) {
@@ -51,9 +56,14 @@ void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
 
 QSGNode* Graphic::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     if (old && !_stale) {
+        if (_refilter) {
+            static_cast<QSGImageNode*>(old)->setFiltering(Smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+        }
+        _refilter = false;
         return old;
     }
     _stale = false;
+    _refilter = false;
     delete old;
     // A group draws it into its own picture.
     const Raster raster = isVisible() && !GraphicGroup::Around(this) ? Paint(PixelRatio()) : Raster();

@@ -39,13 +39,16 @@ protected:
     /// How the picture is drawn at a place or a size that is not whole pixels of the device.
     virtual bool Smooth() const { return true; }
     void Repaint();
+    /// Has the picture drawn with the filtering that `Smooth` now asks for, without painting it again.
+    void Refilter();
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
     bool _stale = true;
+    bool _refilter = false;
     mutable std::optional<Raster> _shown;
 };
 

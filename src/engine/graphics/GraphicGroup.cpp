@@ -1,5 +1,8 @@
 #include "engine/graphics/GraphicGroup.h"
 
+#include "engine/scene/Scene.h"
+
+#include <QMetaProperty>
 #include <QPainter>
 
 #include <ranges>
@@ -10,6 +13,27 @@ struct GraphicGroup::Part {
     Raster raster;
     QTransform toGroup;
     qreal opacity = 1;
+
+    /// The same picture in the same place, to well within a pixel: the picture's pixels are shared, and kept alive,
+    /// by both. The items' transforms are worked out in single precision, so that one pose comes back a little apart.
+    bool operator==(const Part& other) const {
+        const auto near = [](qreal a, qreal b, qreal by) { return std::abs(a - b) < by; };
+        constexpr qreal Turn = 1e-5;
+        constexpr qreal Place = 1e-3;
+        const QTransform& a = toGroup;
+        const QTransform& b = other.toGroup;
+        return raster.image.cacheKey() == other.raster.image.cacheKey() && raster.rect == other.raster.rect &&
+               opacity == other.opacity && near(a.m11(), b.m11(), Turn) && near(a.m12(), b.m12(), Turn) &&
+               near(a.m13(), b.m13(), Turn) && near(a.m21(), b.m21(), Turn) && near(a.m22(), b.m22(), Turn) &&
+               near(a.m23(), b.m23(), Turn) && near(a.m31(), b.m31(), Place) && near(a.m32(), b.m32(), Place) &&
+               near(a.m33(), b.m33(), Turn);
+    }
+};
+
+struct GraphicGroup::Look {
+    qreal pixelRatio = 1;
+    std::vector<Part> parts;
+    Raster raster;
 };
 
 GraphicGroup::GraphicGroup(QQuickItem* parent) : Graphic(parent) {}
@@ -26,6 +50,28 @@ GraphicGroup* GraphicGroup::Around(const QQuickItem* item) {
 void GraphicGroup::componentComplete() {
     Graphic::componentComplete();
     WatchBelow(this);
+    WatchAbove();
+}
+
+void GraphicGroup::WatchAbove() {
+    for (const QMetaObject::Connection& connection : _above) {
+        disconnect(connection);
+    }
+    _above.clear();
+    for (QQuickItem* above = parentItem(); above; above = above->parentItem()) {
+        _above.push_back(connect(above, &QQuickItem::scaleChanged, this, &GraphicGroup::FollowAbove));
+        _above.push_back(connect(above, &QQuickItem::rotationChanged, this, &GraphicGroup::FollowAbove));
+    }
+    FollowAbove();
+}
+
+void GraphicGroup::FollowAbove() {
+    // The scene's own scale is in the picture's pixels already.
+    const bool scaled = itemTransform(Scene::Root(), nullptr).type() > QTransform::TxTranslate;
+    if (scaled != _scaled) {
+        _scaled = scaled;
+        Refilter();
+    }
 }
 
 void GraphicGroup::WatchBelow(QQuickItem* item) {
@@ -46,13 +92,58 @@ void GraphicGroup::WatchBelow(QQuickItem* item) {
             Repaint();
         });
         connect(child, &QObject::destroyed, this, [this, child] { _watched.remove(child); });
+        // A bone turns and stretches its part through transforms, whose every property says when it changes.
+        QQmlListProperty<QQuickTransform> transforms = child->transform();
+        const QMetaMethod repaint = staticMetaObject.method(staticMetaObject.indexOfSlot("OnTransformChanged()"));
+        for (qsizetype index = 0; index < transforms.count(&transforms); ++index) {
+            QQuickTransform* transform = transforms.at(&transforms, index);
+            const QMetaObject* type = transform->metaObject();
+            for (int property = 0; property < type->propertyCount(); ++property) {
+                if (const QMetaProperty each = type->property(property); each.hasNotifySignal()) {
+                    connect(transform, each.notifySignal(), this, repaint);
+                }
+            }
+        }
         WatchBelow(child);
+    }
+}
+
+void GraphicGroup::OnTransformChanged() {
+    Repaint();
+}
+
+void GraphicGroup::itemChange(ItemChange change, const ItemChangeData& data) {
+    Graphic::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && !isVisible()) {
+        _kept.clear();
+    }
+    // A screen is made before it is put in its place, which brings the group into the window.
+    if ((change == ItemParentHasChanged || change == ItemSceneChange) && isComponentComplete()) {
+        WatchAbove();
     }
 }
 
 Graphic::Raster GraphicGroup::Paint(qreal pixelRatio) const {
     std::vector<Part> parts;
     Collect(this, 1, parts);
+    if (_keeps <= 0) {
+        _kept.clear();
+        return Composite(parts, pixelRatio);
+    }
+    const auto kept = std::ranges::find_if(
+        _kept, [&](const Look& look) { return look.pixelRatio == pixelRatio && look.parts == parts; });
+    if (kept != _kept.end()) {
+        // The most recent first, so that the look least recently shown is the one let go of.
+        std::rotate(_kept.begin(), kept, kept + 1);
+        return _kept.front().raster;
+    }
+    Raster raster = Composite(parts, pixelRatio);
+    _kept.insert(_kept.begin(), {pixelRatio, std::move(parts), raster});
+    _kept.resize(std::min(_kept.size(), static_cast<size_t>(_keeps)));
+    return raster;
+}
+
+Graphic::Raster GraphicGroup::Composite(const std::vector<Part>& parts, qreal pixelRatio) {
     QRectF bounds;
     for (const Part& part : parts) {
         bounds |= part.toGroup.mapRect(part.raster.rect);

@@ -4,6 +4,7 @@
 
 #ifndef Q_MOC_RUN
 #include <QSet>
+#include <vector>
 #endif
 
 namespace kavo {
@@ -14,6 +15,10 @@ namespace kavo {
 /// group's own opacity fades the picture as a whole.
 class GraphicGroup : public Graphic {
     KAVO_COMPONENT
+    /// How many of its last looks it keeps while it shows, each with the place of every part in it. A thing that
+    /// steps through a few poses again and again, such as a hero's breath, then paints each pose once and copies it
+    /// after. None by default: a list's cell seldom shows the same hero twice.
+    KAVO_STATE(int, keeps, Keeps, 0)
 
 public:
     explicit GraphicGroup(QQuickItem* parent = nullptr);
@@ -25,14 +30,25 @@ public:
 
 private:
     struct Part;
+    struct Look;
 
     void componentComplete() override;
-    /// Its picture has the device's pixels, so that in a whole-pixel place it is copied rather than resampled.
-    bool Smooth() const override { return false; }
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    /// Its picture has the device's pixels, so that in a whole-pixel place it is copied rather than resampled; it is
+    /// filtered only while something above it scales or turns it.
+    bool Smooth() const override { return _scaled; }
     void WatchBelow(QQuickItem* item);
+    void WatchAbove();
+    void FollowAbove();
     void Collect(const QQuickItem* item, qreal opacity, std::vector<Part>& parts) const;
+    static Raster Composite(const std::vector<Part>& parts, qreal pixelRatio);
+
+    Q_SLOT void OnTransformChanged();
 
     QSet<QQuickItem*> _watched;
+    std::vector<QMetaObject::Connection> _above;
+    bool _scaled = false;
+    mutable std::vector<Look> _kept;
 };
 
 } // namespace kavo

@@ -105,23 +105,27 @@ BaseScreen {
             // It grows into place as the islands arrive.
             Motion { id: taglineArrives; canvasGroup: tagline; minScale: 1; maxScale: 0; duration: Look.titleArriveSeconds; easeType: Easing.OutBack }
         }
-        ActionButton {
-            id: play
-            x: -width / 2
-            y: 84
-            width: 360
-            height: 104
-            tone: "primary"
-            icon: "icon/sword"
-            iconSize: 56
-            text: "Play"
-            label.fontSize: Look.screenTitleText
-            onClicked: controller.connectWallet()
+        // It swells and settles at the ambient pace, in the frames in which the heroes breathe, through nine sizes that
+        // are each painted once, as one picture.
+        GraphicGroup {
+            keeps: 9
 
-            // It swells and settles at the ambient pace, in the frames in which the heroes breathe.
-            scale: 1 + 0.02 * (1 - Math.cos(swell.time / 1.8 * 2 * Math.PI))
+            ActionButton {
+                id: play
+                x: -width / 2
+                y: 84
+                width: 360
+                height: 104
+                tone: "primary"
+                icon: "icon/sword"
+                iconSize: 56
+                text: "Play"
+                label.fontSize: Look.screenTitleText
+                onClicked: controller.connectWallet()
+                scale: 1 + 0.005 * Math.round(4 * (1 - Math.cos(swell.time / 1.8 * 2 * Math.PI)))
 
-            AmbientClock { id: swell }
+                AmbientClock { id: swell }
+            }
         }
     }
     Plate {

@@ -77,6 +77,8 @@ QtObject {
     readonly property real popupOutSeconds: 0.14
     readonly property real screenFadeSeconds: 0.25
     readonly property real titleArriveSeconds: 0.8
+    // An idle hero breathes in and out in this time.
+    readonly property real breathSeconds: 1.6
     readonly property real barSeconds: 0.4
 
     // The `z` of the scene's layers, back to front.

@@ -227,9 +227,16 @@ TEST_F(Widgets, AGroupLooksLikeItsPartsDrawnOneByOneInTheFrameThatOneChanges) {
             objectName: "holder"; x: 20.5; y: 30.25
             Picture { objectName: "icon"; width: 40; height: 40; sprite: "icon/star"; opacity: 0.6 }
             Label { objectName: "text"; y: 40; width: 100; height: 30; text: "Lv 8" }
+        }
+        Item {
+            x: 100; y: 100
+            transform: Rotation { objectName: "turn"; origin { x: 20; y: 20 } }
+            Picture { width: 40; height: 40; sprite: "icon/sword" }
         })";
-    QQuickItem* root =
-        Load(QString("Item { GraphicGroup { width: 200; height: 200; %1 } Item { x: 200; %1 } }").arg(parts));
+    QQuickItem* root = Load(QString(R"(Item {
+        Item { objectName: "frame"; transformOrigin: Item.TopLeft; GraphicGroup { width: 200; height: 200; %1 } }
+        Item { objectName: "frame"; transformOrigin: Item.TopLeft; x: 200; %1 } })")
+                                .arg(parts));
     const auto onBoth = [&]<class T>(const QString& name, const std::function<void(T&)>& change) {
         const QList<T*> both = root->findChildren<T*>(name);
         ASSERT_EQ(both.size(), 2);
@@ -250,25 +257,56 @@ TEST_F(Widgets, AGroupLooksLikeItsPartsDrawnOneByOneInTheFrameThatOneChanges) {
         }
         return worst;
     };
-    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"as loaded", [] {}},
-        {"new text", [&] { onBoth.operator()<Label>("text", [](Label& text) { text.SetText("Lv 12"); }); }},
+    const std::vector<std::tuple<const char*, std::function<void()>, int>> changes = {
+        {"as loaded", [] {}, 2},
+        {"new text", [&] { onBoth.operator()<Label>("text", [](Label& text) { text.SetText("Lv 12"); }); }, 2},
         {"new sprite",
-         [&] { onBoth.operator()<Picture>("icon", [](Picture& icon) { icon.SetSpriteName("icon/star-empty"); }); }},
+         [&] { onBoth.operator()<Picture>("icon", [](Picture& icon) { icon.SetSpriteName("icon/star-empty"); }); }, 2},
         {"moved by its holder",
-         [&] { onBoth.operator()<QQuickItem>("holder", [](QQuickItem& holder) { holder.setX(60.75); }); }},
-        {"faded", [&] { onBoth.operator()<Picture>("icon", [](Picture& icon) { icon.setOpacity(0.2); }); }},
-        {"put under", [&] { onBoth.operator()<QQuickItem>("holder", [](QQuickItem& holder) { holder.setZ(-1); }); }},
-        {"hidden", [&] { onBoth.operator()<QQuickItem>("back", [](QQuickItem& back) { SetActive(&back, false); }); }},
+         [&] { onBoth.operator()<QQuickItem>("holder", [](QQuickItem& holder) { holder.setX(60.75); }); }, 2},
+        {"faded", [&] { onBoth.operator()<Picture>("icon", [](Picture& icon) { icon.setOpacity(0.2); }); }, 2},
+        {"put under", [&] { onBoth.operator()<QQuickItem>("holder", [](QQuickItem& holder) { holder.setZ(-1); }); }, 2},
+        {"hidden", [&] { onBoth.operator()<QQuickItem>("back", [](QQuickItem& back) { SetActive(&back, false); }); },
+         2},
+        {"turned by a transform",
+         [&] { onBoth.operator()<QObject>("turn", [](QObject& turn) { turn.setProperty("angle", 30); }); }, 2},
+        // Resampled as one picture rather than part by part, its soft edges differ, but by less than unfiltered steps.
+        {"scaled from above",
+         [&] { onBoth.operator()<QQuickItem>("frame", [](QQuickItem& frame) { frame.setScale(0.83); }); }, 110},
     };
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, change, tolerance] : changes) {
         change();
-        EXPECT_LE(worstDifference(), 2) << name;
+        EXPECT_LE(worstDifference(), tolerance) << name;
     }
 
     ExpectFault("a graphic group draws only pictures and labels");
     Load("GraphicGroup { width: 50; height: 50; Rectangle { width: 10; height: 10 } }");
     player.Window().Draw();
+}
+
+// A group that keeps its looks paints each pose once, however often it comes back, and lets go of them when hidden.
+TEST_F(Widgets, AGroupThatKeepsItsLooksPaintsEachPoseOnce) {
+    Load(R"(GraphicGroup { keeps: 2
+        Item { objectName: "bone"; Picture { width: 40; height: 40; sprite: "icon/star" } }
+        Picture { x: 30; width: 40; height: 40; sprite: "icon/sword" } })");
+    auto& group = Find<GraphicGroup>();
+    auto& bone = Find<QQuickItem>("bone");
+    const auto lookAt = [&](qreal y) {
+        bone.setY(y);
+        player.Window().Draw();
+        return group.Shown().image.cacheKey();
+    };
+    const qint64 rest = lookAt(0);
+    const qint64 up = lookAt(-3);
+    EXPECT_NE(rest, up);
+    EXPECT_EQ(lookAt(0), rest) << "a pose that comes back is copied";
+    EXPECT_EQ(lookAt(-3), up);
+    EXPECT_NE(lookAt(-6), rest);
+    EXPECT_NE(lookAt(0), rest) << "it keeps as many looks as it is told, the least recently shown let go of";
+    const qint64 kept = lookAt(-6);
+    SetActive(&group, false);
+    SetActive(&group, true);
+    EXPECT_NE(lookAt(-6), kept) << "a hidden group holds no looks";
 }
 
 TEST_F(Widgets, AMissingDrawingOrFontIsAFault) {
