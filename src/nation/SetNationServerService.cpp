@@ -7,13 +7,13 @@ namespace kavo {
 
 void SetNationServerService::SendRequest(const NationRequest& request) {
     if (SendAndWait(request)) {
-        Instance()._nationCodes.Add(request.nationCode);
+        Instance().ThisPlayer().sent.Add(request.nationCode);
     }
 }
 
 void SetNationServerService::OnReply(Reply& reply) {
     EndWait();
-    const std::optional<QString> sent = _nationCodes.Take();
+    const std::optional<QString> sent = ThisPlayer().sent.Take();
     if (reply.IsError()) {
         ToastData{reply.error, ToastLevel::Danger}.Show();
         return;

@@ -12,7 +12,7 @@ struct NationRequest {
 };
 
 /// Changes the player's nation, and tells in a toast how that went.
-class SetNationServerService : public ServerService<SetNationServerService, QString> {
+class SetNationServerService : public ServerService<SetNationServerService, QString, Unanswered<QString>> {
 public:
     SetNationServerService() : ServerService(EventName::Server::SetNation) {}
 
@@ -20,8 +20,6 @@ public:
 
 private:
     void OnReply(Reply& reply) override;
-
-    SentRequests<QString> _nationCodes;
 };
 
 } // namespace kavo

@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(TeamSenderTest, ATeamThatLooksSavedIsSaved) {
-    const HeroIds team = *Roster().serverTeam;
+    const HeroIds team = *Roster().ServerTeam();
     ASSERT_EQ(team.size(), 3);
     Publish(team);
     EXPECT_EQ(Sent(), 0) << "the server holds that team already";

@@ -93,7 +93,7 @@ TEST_F(HeroesTour, ATeamIsBuiltChangedAndClearedWithExactlyTheRightRequests) {
     EXPECT_EQ(box.Received("GET_LIST_HERO").last().data["gameMode"].toString(), "PVE");
     EXPECT_TRUE(TeamsSent().isEmpty());
     const QList<qint64> team = alice.pveTeam;
-    EXPECT_EQ(Roster().serverTeam, team);
+    EXPECT_EQ(Roster().ServerTeam(), team);
     player.Photograph("HeroListNavigator");
     player.Photograph("TotalHeroFrame");
 
@@ -140,7 +140,7 @@ TEST_F(HeroesTour, TheTeamWindowShowsTheRostersModeAndEditsNothingUntilAnotherMo
     EXPECT_EQ(box.Received("GET_LIST_HERO").size(), asked) << "the roster held is the PvP one";
 
     // A refused switch leaves the mode, its button and its heroes as they were.
-    const HeroIds pvpTeam = Roster().serverTeam.value_or(HeroIds());
+    const HeroIds pvpTeam = Roster().ServerTeam().value_or(HeroIds());
     box.RefuseNext("GET_LIST_HERO", "Try again later");
     player.Tap("PvE");
     player.Wait(0.5);
@@ -149,7 +149,7 @@ TEST_F(HeroesTour, TheTeamWindowShowsTheRostersModeAndEditsNothingUntilAnotherMo
     EXPECT_TRUE(lit("pvp"));
     EXPECT_FALSE(lit("pve"));
     EXPECT_EQ(Bus::DataOr("BattleMode", BattleMode::None), BattleMode::PvP);
-    EXPECT_EQ(Roster().serverTeam, pvpTeam);
+    EXPECT_EQ(Roster().ServerTeam(), pvpTeam);
 
     // Until the other mode's roster comes, nothing can be edited, and the mode is still the roster's.
     box.AnswerNext("GET_LIST_HERO", {});
@@ -238,7 +238,7 @@ TEST_F(HeroesTour, ATeamWindowReachedWhileAnotherModesRosterIsOnItsWayEditsTheTe
         const bool heldPvp = route.held == "PVP";
         EXPECT_EQ(Find("pvp tab").property("selected").toBool(), heldPvp);
         EXPECT_EQ(Find("pve tab").property("selected").toBool(), !heldPvp);
-        EXPECT_EQ(Roster().serverTeam, heldPvp ? pvpTeam : pveTeam);
+        EXPECT_EQ(Roster().ServerTeam(), heldPvp ? pvpTeam : pveTeam);
         EXPECT_FALSE(IsOpen(UIId::ArenaNavigator)) << "the arena lies over the team";
         ASSERT_TRUE(player.CanTap("empty Support 2"));
         player.Tap("empty Support 2");

@@ -13,13 +13,9 @@ float EndGameServerService::DelayConfig() {
 }
 
 const EndGameClientData& EndGameServerService::GetClientData() {
-    EndGameClientData& data = Instance()._clientData;
+    EndGameClientData& data = Instance().ThisPlayer();
     data.SetDataFromResponse(Data());
     return data;
-}
-
-void EndGameServerService::ForgetPlayer() {
-    _clientData = {};
 }
 
 bool EndGameServerService::IsFreeRoom() {

@@ -6,14 +6,17 @@
 
 namespace kavo {
 
-/// Closes a battle: it pays what the result row says and counts the season's games and chests.
-class EndGameServerService : public ServerService<EndGameServerService, EndGameResponse> {
-public:
-    EndGameServerService() : ServerService(EventName::Server::EndGame) {}
-
-    /// The scene's, like the wait.
+/// The scene's, like the wait.
+struct EndGameScene {
     QPointer<const EndGameScreenHandler> screenHandler;
     float battleResultPopup = 0;
+};
+
+/// Closes a battle: it pays what the result row says and counts the season's games and chests.
+class EndGameServerService
+    : public ServerService<EndGameServerService, EndGameResponse, EndGameClientData, EndGameScene> {
+public:
+    EndGameServerService() : ServerService(EventName::Server::EndGame) {}
 
     /// What a result is refused with when it has no row of the player's: it is of some other battle.
     static inline const QString NotOwnResult = "A result of a battle that the player did not fight";
@@ -31,10 +34,7 @@ public:
 
 private:
     void OnReply(Reply& reply) override;
-    void ForgetPlayer() override;
     static void UpdateMaterial(const EndGameResponse& data);
-
-    EndGameClientData _clientData;
 };
 
 } // namespace kavo

@@ -8,36 +8,30 @@
 namespace kavo {
 
 /// Announces each stage of the fight.
-class StartPhaseServerService : public ServerService<StartPhaseServerService, StartPhaseResponse> {
+class StartPhaseServerService : public ServerService<StartPhaseServerService, StartPhaseResponse, NoPlayerState,
+                                                     ScreenHandlerOf<StartPhaseScreenHandler>> {
 public:
     StartPhaseServerService() : ServerService(EventName::Server::StartPhase) {}
-
-    /// The scene's.
-    QPointer<const StartPhaseScreenHandler> screenHandler;
 
 private:
     void OnReply(Reply& reply) override;
 };
 
 /// Keeps the cards of the round, from which the card panel counts down.
-class StartRoundServerService : public ServerService<StartRoundServerService, StartRoundResponse> {
+class StartRoundServerService : public ServerService<StartRoundServerService, StartRoundResponse, NoPlayerState,
+                                                     ScreenHandlerOf<StartRoundScreenHandler>> {
 public:
     StartRoundServerService() : ServerService(EventName::Server::StartRound) {}
-
-    /// The scene's.
-    QPointer<const StartRoundScreenHandler> screenHandler;
 
 private:
     void OnReply(Reply& reply) override;
 };
 
 /// Plays the player's card of the round.
-class SelectCardServerService : public ServerService<SelectCardServerService, QString> {
+class SelectCardServerService
+    : public ServerService<SelectCardServerService, QString, NoPlayerState, ScreenHandlerOf<SelectCardScreenHandler>> {
 public:
     SelectCardServerService() : ServerService(EventName::Server::SelectCard) {}
-
-    /// The scene's.
-    QPointer<const SelectCardScreenHandler> screenHandler;
 
     static void SendRequest(int cardIndex) { SendAndWait(SelectCardRequest{cardIndex}); }
 

@@ -6,13 +6,15 @@
 
 namespace kavo {
 
+/// The scene's: the whole frame that stands for the refusal of a battle without a main hero.
+struct PveRefusalFrame {
+    QString playerPveChooseHeroError;
+};
+
 /// Asks for a battle against the server's bot, once the player has a main hero.
-class PlayPveServerService : public ServerService<PlayPveServerService, QString> {
+class PlayPveServerService : public ServerService<PlayPveServerService, QString, NoPlayerState, PveRefusalFrame> {
 public:
     PlayPveServerService() : ServerService(EventName::Server::PlayPve) {}
-
-    /// The scene's: the whole frame that stands for the refusal of a battle without a main hero.
-    QString playerPveChooseHeroError;
 
     /// Without a main hero in "BattleHeroes" nothing is sent, and the scene's refusal is played instead.
     static void SendRequest();
@@ -22,12 +24,10 @@ private:
 };
 
 /// Searches for another player to fight, for the fee of a room.
-class PlayPvpServerService : public ServerService<PlayPvpServerService, QString> {
+class PlayPvpServerService
+    : public ServerService<PlayPvpServerService, QString, NoPlayerState, ScreenHandlerOf<JoinPvpScreenHandler>> {
 public:
     PlayPvpServerService() : ServerService(EventName::Server::PlayPvp) {}
-
-    /// The scene's.
-    QPointer<const JoinPvpScreenHandler> screenHandler;
 
     static void SendRequest(int numberTicket) { SendAndWait(PvpTicketRequest{numberTicket}); }
 

@@ -24,10 +24,6 @@ void StartGameServerService::OnReply(Reply& reply) {
     SendScreenRequests(screenHandler);
 }
 
-void StartGameServerService::ForgetPlayer() {
-    _battleClientData = {};
-}
-
 void StartGameServerService::ChangeSelectIndex(StartGameResponse& data) {
     for (StartGameResponse::PlayerInfo& player : data.players) {
         for (qsizetype slot = 0; slot < player.selectedHeros.size(); ++slot) {
@@ -49,7 +45,7 @@ void StartGameServerService::CalculateMaterial() {
 }
 
 void StartGameServerService::SetUpBattleClientData(const StartGameResponse& data) {
-    _battleClientData = BattleClientData::ConvertFormStartGameResponse(data);
+    ThisPlayer() = BattleClientData::ConvertFormStartGameResponse(data);
 }
 
 } // namespace kavo

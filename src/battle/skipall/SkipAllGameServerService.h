@@ -27,12 +27,10 @@ private:
 
 /// Has the server settle every PvE battle that the energy allows, and credits the tickets and VeKo that they won. The
 /// Pebran that they won goes to the piggy bank.
-class SkipAllGameServerService : public ServerService<SkipAllGameServerService, QList<SkipAllGameResponse>> {
+class SkipAllGameServerService : public ServerService<SkipAllGameServerService, QList<SkipAllGameResponse>,
+                                                      NoPlayerState, ScreenHandlerOf<SkipAllGameScreenHandler>> {
 public:
     SkipAllGameServerService() : ServerService(EventName::Server::SkipAllGame) {}
-
-    /// The scene's; without one a reply opens nothing.
-    QPointer<const SkipAllGameScreenHandler> screenHandler;
 
     static void SendRequest() { Send(); }
     static const QList<SkipAllGameResponse>& Data() { return Response().data; }

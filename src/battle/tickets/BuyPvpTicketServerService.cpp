@@ -9,7 +9,7 @@ namespace kavo {
 
 void BuyPvpTicketServerService::SendRequest(const BuyPvpTicketRequest& request) {
     if (Send(request)) {
-        Instance()._quantities.Add(request.numberPVPTicket);
+        Instance().ThisPlayer().sent.Add(request.numberPVPTicket);
     }
 }
 
@@ -23,7 +23,7 @@ int BuyPvpTicketServerService::GetTicketPrice() {
 
 void BuyPvpTicketServerService::OnReply(Reply& reply) {
     // The balances change by what was bought, not by what is typed when the answer comes.
-    const std::optional<int> quantity = _quantities.Take();
+    const std::optional<int> quantity = ThisPlayer().sent.Take();
     if (reply.IsError()) {
         ToastData{reply.error, ToastLevel::Danger}.Show();
         return;

@@ -11,7 +11,7 @@ struct BuyPvpTicketRequest {
 };
 
 /// Buys PvP tickets with Pebran, and books both balances once the server agrees.
-class BuyPvpTicketServerService : public ServerService<BuyPvpTicketServerService, QString> {
+class BuyPvpTicketServerService : public ServerService<BuyPvpTicketServerService, QString, Unanswered<int>> {
 public:
     BuyPvpTicketServerService() : ServerService(EventName::Server::BuyPvpTicket) {}
 
@@ -26,8 +26,6 @@ public:
 
 private:
     void OnReply(Reply& reply) override;
-
-    SentRequests<int> _quantities;
 };
 
 } // namespace kavo

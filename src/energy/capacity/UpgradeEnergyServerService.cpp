@@ -8,7 +8,7 @@ namespace kavo {
 
 void UpgradeEnergyServerService::SendRequest(MoneyType moneyType) {
     if (SendAndWait(Currency{GetUpgradeEnergyModeToString(moneyType)})) {
-        Instance()._moneyTypes.Add(moneyType);
+        Instance().ThisPlayer().sent.Add(moneyType);
     }
 }
 
@@ -18,8 +18,8 @@ QString UpgradeEnergyServerService::GetUpgradeEnergyModeToString(MoneyType money
 
 void UpgradeEnergyServerService::OnReply(Reply& reply) {
     EndWait();
-    if (const std::optional<MoneyType> paidIn = _moneyTypes.Take(); paidIn && !reply.IsError()) {
-        upgradeEnergyToast.ShowToastPanel();
+    if (const std::optional<MoneyType> paidIn = ThisPlayer().sent.Take(); paidIn && !reply.IsError()) {
+        ShowToastPanel();
         OnUpgradeEnergy(*paidIn);
     }
 }

@@ -21,7 +21,8 @@ struct UpgradeEnergyToast {
 };
 
 /// Buys the next level of energy capacity, and books the level and its price when the server agrees.
-class UpgradeEnergyServerService : public ServerService<UpgradeEnergyServerService, QString> {
+class UpgradeEnergyServerService
+    : public ServerService<UpgradeEnergyServerService, QString, Unanswered<MoneyType>, UpgradeEnergyToast> {
 public:
     UpgradeEnergyServerService() : ServerService(EventName::Server::UpgradeEnergyCapacity) {}
 
@@ -29,13 +30,9 @@ public:
     static QString GetUpgradeEnergyModeToString(MoneyType moneyType);
     static QString Data() { return Response().data; }
 
-    UpgradeEnergyToast upgradeEnergyToast;
-
 private:
     void OnReply(Reply& reply) override;
     static void OnUpgradeEnergy(MoneyType paidIn);
-
-    SentRequests<MoneyType> _moneyTypes;
 };
 
 } // namespace kavo

@@ -32,12 +32,12 @@ struct FusionSuccessResponse {
 
 /// Keeps one fusion notice, whose balance becomes the player's.
 template <class Self, class Record>
-class FusionNoticeService : public ServerService<Self, Record>, public ITokenHasChangedService {
+class FusionNoticeService : public ServerService<Self, Record, NoPlayerState, ITokenHasChangedService> {
 public:
     int GetNewPebran() const override { return Self::Response().data.NewBalance(); }
 
 protected:
-    using ServerService<Self, Record>::ServerService;
+    using ServerService<Self, Record, NoPlayerState, ITokenHasChangedService>::ServerService;
 };
 
 class FusionHeroServerService : public FusionNoticeService<FusionHeroServerService, FusionHeroResponse> {
@@ -51,9 +51,8 @@ public:
 };
 
 /// Keeps the last finished fusion, whose heroes replace the roster's.
-class FusionSuccessServerService : public ServerService<FusionSuccessServerService, FusionSuccessResponse>,
-                                   public ITokenHasChangedService,
-                                   public IModifyHeroesServices {
+class FusionSuccessServerService : public ServerService<FusionSuccessServerService, FusionSuccessResponse,
+                                                        NoPlayerState, ITokenHasChangedService, IModifyHeroesServices> {
 public:
     FusionSuccessServerService() : ServerService(EventName::Server::FusionSuccess) {}
 

@@ -28,58 +28,52 @@ struct DisplayKey {
 
 void GetHeroListServerService::SendRequest(GameMode mode) {
     const BattleMode asked = mode == GameMode::PVP ? BattleMode::PvP : BattleMode::PvE;
-    Instance()._battleMode = asked;
+    Instance().ThisPlayer().battleMode = asked;
     if (Send(GetListByBattleMode{mode})) {
-        Instance()._asked.Add({asked, false});
+        Instance().ThisPlayer().asked.Add({asked, false});
     }
 }
 
 void GetHeroListServerService::SwitchMode(GameMode mode) {
     const BattleMode asked = mode == GameMode::PVP ? BattleMode::PvP : BattleMode::PvE;
-    Instance()._battleMode = asked;
+    Instance().ThisPlayer().battleMode = asked;
     if (SendAndWait(GetListByBattleMode{mode})) {
-        Instance()._asked.Add({asked, true});
+        Instance().ThisPlayer().asked.Add({asked, true});
     }
 }
 
 const HeroList& GetHeroListServerService::DeserializeResponseData(const ServerFrame& frame) {
     DeserializeResponseMessage(frame);
-    return _displayed;
+    return ThisPlayer().displayed;
 }
 
 void GetHeroListServerService::OnReply(Reply& reply) {
     // Each reply is of the mode that its own request asked for, even when another request has been sent since.
-    const std::optional<Asked> asked = _asked.Take();
+    const std::optional<HeldRoster::Asked> asked = ThisPlayer().asked.Take();
     if (asked && asked->waits) {
         EndWait();
     }
     // Any other refusal says nothing about the heroes, and an emptied roster would cost the team and the avatar.
     // The mode stays that of the heroes held, so that no view shows one mode's heroes under the other's name.
     if (reply.error.isEmpty() || ErrorCaseSignal::GetErrorCase(reply.error) == ErrorCase::HeroListEmpty) {
-        _heldMode = asked ? asked->mode : _battleMode;
+        ThisPlayer().heldMode = asked ? asked->mode : ThisPlayer().battleMode;
         for (HeroResponse& hero : reply.data) {
             if (HeroResponseUtils::GetState(hero) == HeroState::Breeding) {
                 hero.breeding = SaturatingAdd(hero.breeding, -1);
             }
         }
-        _full = reply.data;
+        ThisPlayer().full = reply.data;
         SortHeroList();
-        serverTeam = HeroResponseUtils::GetStandardBattleHeroId(_team);
-        serverTeam->removeAll(0);
+        ThisPlayer().serverTeam = HeroResponseUtils::GetStandardBattleHeroId(ThisPlayer().team);
+        ThisPlayer().serverTeam->removeAll(0);
     }
-    KLogger::LogLog(Format("<color=green>hero select mode => {0}</color>", EnumName(_heldMode)));
-    Bus::Emit(EventName::Client::Battle::BattleMode, _heldMode);
-}
-
-void GetHeroListServerService::ForgetPlayer() {
-    _heldMode = BattleMode::PvP;
-    _full.reset();
-    serverTeam.reset();
-    SortHeroList();
+    KLogger::LogLog(Format("<color=green>hero select mode => {0}</color>", EnumName(ThisPlayer().heldMode)));
+    Bus::Emit(EventName::Client::Battle::BattleMode, ThisPlayer().heldMode);
 }
 
 void GetHeroListServerService::SortHeroList() {
-    const HeroList full = _full.value_or(HeroList());
+    HeldRoster& held = ThisPlayer();
+    const HeroList full = held.full.value_or(HeroList());
     std::vector<DisplayKey> keys;
     keys.reserve(full.size());
     for (qsizetype place = 0; place < full.size(); ++place) {
@@ -89,33 +83,33 @@ void GetHeroListServerService::SortHeroList() {
     }
     std::ranges::sort(keys);
 
-    _displayed.clear();
-    _displayedIds.clear();
-    _places.clear();
-    _displayed.reserve(std::ssize(keys));
-    _places.reserve(std::ssize(keys));
+    held.displayed.clear();
+    held.displayedIds.clear();
+    held.places.clear();
+    held.displayed.reserve(std::ssize(keys));
+    held.places.reserve(std::ssize(keys));
     for (const DisplayKey& key : keys) {
-        if (!_places.contains(key.id)) {
-            _places.insert(key.id, _displayed.size());
+        if (!held.places.contains(key.id)) {
+            held.places.insert(key.id, held.displayed.size());
         }
-        _displayed.append(full[key.place]);
-        _displayedIds.append(key.id);
+        held.displayed.append(full[key.place]);
+        held.displayedIds.append(key.id);
     }
-    _team = HeroResponseUtils::GetSelectedHeroes(_displayed);
+    held.team = HeroResponseUtils::GetSelectedHeroes(held.displayed);
 }
 
 void GetHeroListServerService::EmitEventUpdate() {
     SortHeroList();
-    Bus::Emit(EventName::Server::GetListHero, _displayed);
+    Bus::Emit(EventName::Server::GetListHero, ThisPlayer().displayed);
 }
 
 HeroResponse GetHeroListServerService::GetHeroInfo(qint64 id) const {
-    const auto place = _places.constFind(id);
-    return place == _places.cend() ? HeroResponse(id) : _displayed[*place];
+    const auto place = ThisPlayer().places.constFind(id);
+    return place == ThisPlayer().places.cend() ? HeroResponse(id) : ThisPlayer().displayed[*place];
 }
 
 qint64 GetHeroListServerService::GetHeroAvatarId() const {
-    return _displayedIds.value(0, HeroID::DEFAULT_HERO_ID);
+    return ThisPlayer().displayedIds.value(0, HeroID::DEFAULT_HERO_ID);
 }
 
 HeroResponse GetHeroListServerService::GetHeroPvpInfo(HeroResponse hero) {
@@ -131,7 +125,7 @@ HeroResponse GetHeroListServerService::GetHeroPvpInfo(HeroResponse hero) {
 }
 
 void GetHeroListServerService::AddHero(const HeroResponse& hero) {
-    _full = _full.value_or(HeroList()) + HeroList{hero};
+    ThisPlayer().full = ThisPlayer().full.value_or(HeroList()) + HeroList{hero};
     EmitEventUpdate();
 }
 
@@ -142,8 +136,8 @@ void GetHeroListServerService::ModifyHeroes(const HeroList& heroes) {
     for (const HeroResponse& hero : heroes) {
         edits.insert(HeroResponseUtils::GetID(hero), &hero);
     }
-    if (_full && !edits.isEmpty()) {
-        for (HeroResponse& kept : *_full) {
+    if (ThisPlayer().full && !edits.isEmpty()) {
+        for (HeroResponse& kept : *ThisPlayer().full) {
             if (const auto edit = edits.constFind(HeroResponseUtils::GetID(kept)); edit != edits.cend()) {
                 kept = **edit;
             }
@@ -161,13 +155,13 @@ GameMode ToGameMode(BattleMode mode) {
 }
 
 HeroList GetHeroListServerService::HeroResponseSoftPlantHeroes() const {
-    HeroList heroes = _displayed;
+    HeroList heroes = ThisPlayer().displayed;
     heroes.removeIf([](const HeroResponse& hero) { return hero.IsPlating(); });
     return heroes;
 }
 
 HeroList GetHeroListServerService::SoftCanActiveTreeHeroes() const {
-    HeroList heroes = _full.value_or(HeroList());
+    HeroList heroes = ThisPlayer().full.value_or(HeroList());
     heroes.removeIf([](const HeroResponse& hero) {
         const HeroState state = HeroResponseUtils::GetState(hero);
         return state != HeroState::Bought && (state != HeroState::ActiveTree || !hero.CanCaringTree());

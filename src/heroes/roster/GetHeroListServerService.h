@@ -19,9 +19,32 @@ struct HeroStateShowInClientConfig {
                                            HeroState::ActiveTree};
 };
 
+/// The player's heroes as the roster holds them.
+struct HeldRoster {
+    struct Asked {
+        BattleMode mode;
+        bool waits;
+    };
+
+    std::optional<HeroList> full;
+    HeroList displayed;
+    HeroIds displayedIds;
+    QHash<qint64, qsizetype> places;
+    HeroList team;
+    BattleMode battleMode = BattleMode::PvP;
+    /// The mode of the heroes held, which is what "BattleMode" is published as.
+    BattleMode heldMode = BattleMode::PvP;
+    SentRequests<Asked> asked;
+    /// The ids of the team that the server last reported or was last sent, without empty slots; none while that is
+    /// unknown, as after a refusal.
+    std::optional<HeroIds> serverTeam;
+};
+
 /// The roster: asks for the player's heroes and keeps them. Every local edit is published as "GET_LIST_HERO", as a
 /// reply is. Unless it says otherwise, a query is about the displayed heroes, and one by id costs a single look-up.
-class GetHeroListServerService : public ServerService<GetHeroListServerService, HeroList>, public TeamSlots {
+class GetHeroListServerService
+    : public ServerService<GetHeroListServerService, HeroList, HeldRoster, HeroStateShowInClientConfig>,
+      public TeamSlots {
 public:
     static constexpr int PvpLevel = 8;
     static constexpr int PvpStar = 1;
@@ -34,24 +57,24 @@ public:
     const HeroList& DeserializeResponseData(const ServerFrame& frame);
 
     /// The displayed heroes: the rarest, highest and most experienced first.
-    const HeroList& HeroResponses() const { return _displayed; }
+    const HeroList& HeroResponses() const { return ThisPlayer().displayed; }
     /// The mode whose roster the heroes held are, and so whose team their slots tell.
-    BattleMode HeldMode() const { return _heldMode; }
-    const HeroIds& Ids() const { return _displayedIds; }
+    BattleMode HeldMode() const { return ThisPlayer().heldMode; }
+    const HeroIds& Ids() const { return ThisPlayer().displayedIds; }
     /// All heroes in the server's order; none until it has sent them.
-    const std::optional<HeroList>& HeroResponsesFull() const { return _full; }
-    const QList<HeroState>& HeroStateShowInClient() const { return heroStateShowInClientConfig.heroStateShowInClient; }
+    const std::optional<HeroList>& HeroResponsesFull() const { return ThisPlayer().full; }
+    const QList<HeroState>& HeroStateShowInClient() const { return heroStateShowInClient; }
 
-    bool HasHeroes() const { return !_displayed.isEmpty(); }
+    bool HasHeroes() const { return !ThisPlayer().displayed.isEmpty(); }
     /// The heroes that may be planted on a tree, in the server's order: bought ones, and those on too few trees.
     HeroList SoftCanActiveTreeHeroes() const;
     /// The displayed heroes that no tree holds.
     HeroList HeroResponseSoftPlantHeroes() const;
-    bool ContainHero(qint64 id) const { return _places.contains(id); }
+    bool ContainHero(qint64 id) const { return ThisPlayer().places.contains(id); }
     /// A record built from the id when there is no such hero.
     HeroResponse GetHeroInfo(qint64 id) const;
     /// In slot order.
-    const HeroList& Team() const { return _team; }
+    const HeroList& Team() const { return ThisPlayer().team; }
     qint64 GetHeroAvatarId() const;
 
     /// The hero as PvP levels it.
@@ -62,30 +85,15 @@ public:
     void ModifyHero(const HeroResponse& hero) { ModifyHeroes({hero}); }
     void ModifyHeroes(const HeroList& heroes);
 
-    HeroStateShowInClientConfig heroStateShowInClientConfig;
     /// The ids of the team that the server last reported or was last sent, without empty slots; none while that is
     /// unknown, as after a refusal.
-    std::optional<HeroIds> serverTeam;
+    std::optional<HeroIds>& ServerTeam() { return ThisPlayer().serverTeam; }
+    const std::optional<HeroIds>& ServerTeam() const { return ThisPlayer().serverTeam; }
 
 private:
     void OnReply(Reply& reply) override;
-    void ForgetPlayer() override;
     void SortHeroList();
     void EmitEventUpdate();
-
-    std::optional<HeroList> _full;
-    HeroList _displayed;
-    HeroIds _displayedIds;
-    QHash<qint64, qsizetype> _places;
-    HeroList _team;
-    BattleMode _battleMode = BattleMode::PvP;
-    /// The mode of the heroes held, which is what "BattleMode" is published as.
-    BattleMode _heldMode = BattleMode::PvP;
-    struct Asked {
-        BattleMode mode;
-        bool waits;
-    };
-    SentRequests<Asked> _asked;
 };
 
 inline GetHeroListServerService& Roster() {

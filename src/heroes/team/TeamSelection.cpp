@@ -104,12 +104,12 @@ void BattleHeroesSelectMessageSender::Send() {
     const HeroIds ids = config.ValidIds(team);
     // Compared with what the server holds, so that a team that looks saved is saved, in either mode. Qt's own
     // comparison of two empty lists hands memcmp a null pointer.
-    if (const std::optional<HeroIds>& held = Roster().serverTeam; held && std::ranges::equal(ids, *held)) {
+    if (const std::optional<HeroIds>& held = Roster().ServerTeam(); held && std::ranges::equal(ids, *held)) {
         return;
     }
     // The team is of the heroes held, so it goes to their mode, whatever a battle button has chosen since.
     if (SelectHeroServerService::SendRequest(ids, Roster().HeldMode())) {
-        Roster().serverTeam = ids;
+        Roster().ServerTeam() = ids;
     }
 }
 

@@ -29,7 +29,7 @@ private:
         EndWait();
         // The server kept its own team, which is then no longer known here: the next one is sent whatever it is.
         if (reply.IsError()) {
-            Roster().serverTeam.reset();
+            Roster().ServerTeam().reset();
         }
     }
 };

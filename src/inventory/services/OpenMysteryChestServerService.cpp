@@ -7,7 +7,7 @@
 namespace kavo {
 
 void OpenMysteryChestServerService::OnReply(Reply& reply) {
-    _isPaid = !std::exchange(_isNextGift, false);
+    ThisPlayer().isPaid = !std::exchange(ThisPlayer().isNextGift, false);
     if (reply.IsError()) {
         return;
     }
@@ -33,13 +33,8 @@ int OpenMysteryChestServerService::GetReward(RewardMysteryType type) {
     return Saturate<int>(sum);
 }
 
-void OpenMysteryChestServerService::ForgetPlayer() {
-    _isNextGift = false;
-    _isPaid = false;
-}
-
 Config::MysteryChest::Price OpenMysteryChestServerService::GetPrice() {
-    if (!Instance()._isPaid || LoadGameConfigServerService::Response().IsError()) {
+    if (!Instance().ThisPlayer().isPaid || LoadGameConfigServerService::Response().IsError()) {
         return {};
     }
     const Config::MysteryChest::Price& one = GameConfig().mysteryChest.price;

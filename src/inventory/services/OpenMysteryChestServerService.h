@@ -23,10 +23,16 @@ struct OpenMysteryChestResponse {
     bool operator==(const OpenMysteryChestResponse&) const = default;
 };
 
+/// Whether the player's last reply of chests was paid for, and whether the next one is a gift.
+struct MysteryChestPayment {
+    bool isNextGift = false;
+    bool isPaid = false;
+};
+
 /// Opens mystery chests and credits the tokens in them. After a refusal every query answers its empty value.
 class OpenMysteryChestServerService
-    : public ServerService<OpenMysteryChestServerService, QList<OpenMysteryChestResponse>>,
-      public ITokenHasChangedService {
+    : public ServerService<OpenMysteryChestServerService, QList<OpenMysteryChestResponse>, MysteryChestPayment,
+                           ITokenHasChangedService> {
 public:
     OpenMysteryChestServerService() : ServerService(EventName::Server::OpenMysteryChest) {}
 
@@ -38,7 +44,7 @@ public:
     /// The price of one chest for each row of the reply; nothing for a reward that was not bought.
     static Config::MysteryChest::Price GetPrice();
     /// The next reply is a reward that the client shows as if chests had held it, such as a claim's: nobody paid.
-    static void TakeNextAsGift() { Instance()._isNextGift = true; }
+    static void TakeNextAsGift() { Instance().ThisPlayer().isNextGift = true; }
     /// The totals of Pebran, VeKo, misses and land, in that order, without those that are zero.
     static QList<OpenMysteryChestResponse> Soft();
 
@@ -46,10 +52,6 @@ public:
 
 private:
     void OnReply(Reply& reply) override;
-    void ForgetPlayer() override;
-
-    bool _isNextGift = false;
-    bool _isPaid = false;
 };
 
 } // namespace kavo

@@ -16,14 +16,14 @@ int ConvertPvpKeyToRewardServerService::Total(bool ofPebran) {
 
 void OpenPvpBoxRewardEarnKeyServerService::SendRequest(int numberPVPKey) {
     if (Send(NumberPvpKey{numberPVPKey})) {
-        Instance()._keys.Add(numberPVPKey);
+        Instance().ThisPlayer().keys.Add(numberPVPKey);
     }
 }
 
 void OpenPvpBoxRewardEarnKeyServerService::OnReply(Reply& reply) {
-    ++_replies;
-    const std::optional<int> keys = _keys.Take();
-    _asked = keys.value_or(0);
+    ++replies;
+    const std::optional<int> keys = ThisPlayer().keys.Take();
+    ThisPlayer().asked = keys.value_or(0);
     // The key count would otherwise read as before until the next login. A chest is a row of the reply: a server
     // that opened fewer than were asked for spent only the keys of those it opened.
     if (keys && !reply.IsError()) {
@@ -34,8 +34,7 @@ void OpenPvpBoxRewardEarnKeyServerService::OnReply(Reply& reply) {
 
 void OpenPvpBoxRewardEarnKeyServerService::ForgetPlayer() {
     // The emptied reply is another one: a panel that paid rows of the forgotten reply must not read them again.
-    ++_replies;
-    _asked = 0;
+    ++replies;
 }
 
 void ConvertPvpKeyToRewardServerService::OnReply(Reply& reply) {

@@ -18,26 +18,34 @@ struct OpenPvpChestResponse {
     KAVO_JSON(amount, type)
 };
 
+/// The keys of the player's openings that are on their way, and how many the last reply answered.
+struct PvpChestsAsked {
+    SentRequests<int> keys;
+    int asked = 0;
+};
+
+/// Tells one reply from the next for the whole run, so that a panel never takes a later one for one that it paid.
+struct PvpChestReplies {
+    int replies = 0;
+};
+
 /// Opens PvP chests with keys, and counts the keys spent once the server agrees. The panels that show the rewards do
 /// the crediting.
 class OpenPvpBoxRewardEarnKeyServerService
-    : public ServerService<OpenPvpBoxRewardEarnKeyServerService, QList<OpenPvpChestResponse>> {
+    : public ServerService<OpenPvpBoxRewardEarnKeyServerService, QList<OpenPvpChestResponse>, PvpChestsAsked,
+                           PvpChestReplies> {
 public:
     OpenPvpBoxRewardEarnKeyServerService() : ServerService(EventName::Server::OpenPvpBoxRewardEarnKey) {}
 
     static void SendRequest(int numberPVPKey);
     /// Tells one reply from the next, so that each is credited once.
-    static int ReplyNumber() { return Instance()._replies; }
+    static int ReplyNumber() { return Instance().replies; }
     /// How many keys the last reply answered; 0 for a reply that nobody here asked for.
-    static int AskedKeys() { return Instance()._asked; }
+    static int AskedKeys() { return Instance().ThisPlayer().asked; }
 
 private:
     void OnReply(Reply& reply) override;
     void ForgetPlayer() override;
-
-    SentRequests<int> _keys;
-    int _replies = 0;
-    int _asked = 0;
 };
 
 /// Trades all the player's PvP keys for rewards, and credits the Pebran among them.

@@ -7,18 +7,17 @@
 namespace kavo {
 
 /// Sends the password login and keeps its reply for the login form; `LoginServerService` hears the same reply next.
-class LoginByPasswordServerService : public ServerService<LoginByPasswordServerService, LoginResponse> {
+class LoginByPasswordServerService
+    : public ServerService<LoginByPasswordServerService, LoginResponse, NoPlayerState, LoginModeHeld> {
 public:
     LoginByPasswordServerService() : ServerService(EventName::Server::LoginByPassword) {}
 
     static void SendRequest(const ILoginByHashPasswordRequest& request) { Send(request.HashPassword()); }
-    static kavo::LoginMode LoginMode() { return Instance()._loginMode; }
+    static kavo::LoginMode LoginMode() { return Instance().loginMode; }
 
 private:
-    void OnReply(Reply& reply) override { ApplyLoginReply(reply, _loginMode); }
+    void OnReply(Reply& reply) override { ApplyLoginReply(reply, loginMode); }
     bool OutlivesPlayer() const override { return true; }
-
-    kavo::LoginMode _loginMode = kavo::LoginMode::MetaMask;
 };
 
 } // namespace kavo

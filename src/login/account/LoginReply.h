@@ -10,4 +10,9 @@ namespace kavo {
 /// drops all that the client held for an earlier player.
 void ApplyLoginReply(const MessageResponse<LoginResponse>& reply, LoginMode& mode);
 
+/// The mode of the login that a service's last good reply made, which each login sets afresh.
+struct LoginModeHeld {
+    LoginMode loginMode = LoginMode::MetaMask;
+};
+
 } // namespace kavo

@@ -11,7 +11,7 @@ struct LoginRequest {
 };
 
 /// Sends the wallet login, and keeps the record of every kind of login with the edits that the features make to it.
-class LoginServerService : public ServerService<LoginServerService, kavo::LoginResponse> {
+class LoginServerService : public ServerService<LoginServerService, kavo::LoginResponse, NoPlayerState, LoginModeHeld> {
 public:
     /// How many free materials a player can receive.
     static constexpr int LimitReward = 5;
@@ -39,8 +39,6 @@ public:
     static void AddPvpWinGame(int count);
     static void AddPvpContestSpendTicket(int count);
     static void NewSeasonSetUp();
-
-    LoginMode loginMode = LoginMode::MetaMask;
 
 private:
     void OnReply(Reply& reply) override { ApplyLoginReply(reply, loginMode); }

@@ -6,12 +6,12 @@ namespace kavo {
 
 void SetPasswordServerService::SendRequest(const IBindingPasswordRequest& request) {
     if (Send(request.HashPassword())) {
-        Instance()._accountRoles.Add(request.GetAccountRole());
+        Instance().ThisPlayer().sent.Add(request.GetAccountRole());
     }
 }
 
 void SetPasswordServerService::OnReply(Reply& reply) {
-    const std::optional<AccountRole> role = _accountRoles.Take();
+    const std::optional<AccountRole> role = ThisPlayer().sent.Take();
     if (reply.IsError() || LoginServerService::IsNotLoggedIn()) {
         return;
     }

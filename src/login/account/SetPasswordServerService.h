@@ -7,7 +7,7 @@
 namespace kavo {
 
 /// Binds a password to one of the account's roles.
-class SetPasswordServerService : public ServerService<SetPasswordServerService, QString> {
+class SetPasswordServerService : public ServerService<SetPasswordServerService, QString, Unanswered<AccountRole>> {
 public:
     SetPasswordServerService() : ServerService(EventName::Server::SetPassword) {}
 
@@ -15,8 +15,6 @@ public:
 
 private:
     void OnReply(Reply& reply) override;
-
-    SentRequests<AccountRole> _accountRoles;
 };
 
 } // namespace kavo

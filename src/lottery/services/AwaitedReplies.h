@@ -48,4 +48,10 @@ private:
     QList<Awaited> _awaited;
 };
 
+/// The requests of a service that await their replies. They last for the run: each is answered, or ends with its link.
+template <class Request, class T>
+struct AwaitsReplies {
+    AwaitedReplies<Request, T> awaited;
+};
+
 } // namespace kavo

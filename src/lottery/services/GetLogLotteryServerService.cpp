@@ -6,20 +6,16 @@ namespace kavo {
 
 Task<GetLogLotteryServerService::Reply> GetLogLotteryServerService::SendRequest(LotteryType type, bool isOwner) {
     const LogLotteryRequest request{type, isOwner};
-    return Instance()._awaited.Await(request, Send(request));
+    return Instance().awaited.Await(request, Send(request));
 }
 
 void GetLogLotteryServerService::OnReply(Reply& reply) {
     // A win of a draw that this client cannot name is left out, and the rest of the log stands.
     reply.data.removeIf([](const LogLotteryResponse& win) { return win.lotteryType == LotteryType::Unknown; });
-    if (const LogLotteryRequest* request = _awaited.Oldest(); request && !reply.IsError()) {
-        _logs[*request] = reply;
+    if (const LogLotteryRequest* request = awaited.Oldest(); request && !reply.IsError()) {
+        ThisPlayer().logs[*request] = reply;
     }
-    _awaited.Answer(reply);
-}
-
-void GetLogLotteryServerService::ForgetPlayer() {
-    _logs.clear();
+    awaited.Answer(reply);
 }
 
 QList<LogLotteryResponse> GetLogLotteryServerService::SortAllJackpot() {

@@ -26,8 +26,15 @@ struct LogLotteryResponse {
     KAVO_JSON(Key("rewardPBRToken", rewardPbrToken), time, luckyNumber, address, lotteryType)
 };
 
+/// The player's last good reply of each log.
+struct LotteryLogs {
+    std::map<LogLotteryRequest, MessageResponse<QList<LogLotteryResponse>>> logs;
+};
+
 /// Loads the four logs of winners, and keeps the last good reply of each.
-class GetLogLotteryServerService : public ServerService<GetLogLotteryServerService, QList<LogLotteryResponse>> {
+class GetLogLotteryServerService
+    : public ServerService<GetLogLotteryServerService, QList<LogLotteryResponse>, LotteryLogs,
+                           AwaitsReplies<LogLotteryRequest, QList<LogLotteryResponse>>> {
 public:
     GetLogLotteryServerService() : ServerService(EventName::Server::GetLogLottery) {}
 
@@ -35,10 +42,10 @@ public:
 
     /// Whether the last reply, of whichever log, was an error.
     static bool IsError() { return Response().IsError(); }
-    static const Reply& AllJackpotResponse() { return Instance()._logs[{LotteryType::JACKPOT, false}]; }
-    static const Reply& AllDailyResponse() { return Instance()._logs[{LotteryType::DAILY, false}]; }
-    static const Reply& OwnerJackpotResponse() { return Instance()._logs[{LotteryType::JACKPOT, true}]; }
-    static const Reply& OwnerDailyResponse() { return Instance()._logs[{LotteryType::DAILY, true}]; }
+    static const Reply& AllJackpotResponse() { return Instance().ThisPlayer().logs[{LotteryType::JACKPOT, false}]; }
+    static const Reply& AllDailyResponse() { return Instance().ThisPlayer().logs[{LotteryType::DAILY, false}]; }
+    static const Reply& OwnerJackpotResponse() { return Instance().ThisPlayer().logs[{LotteryType::JACKPOT, true}]; }
+    static const Reply& OwnerDailyResponse() { return Instance().ThisPlayer().logs[{LotteryType::DAILY, true}]; }
 
     /// Both are newest first; the second has the player's own wins of both draws.
     static QList<LogLotteryResponse> SortAllJackpot();
@@ -46,10 +53,6 @@ public:
 
 private:
     void OnReply(Reply& reply) override;
-    void ForgetPlayer() override;
-
-    AwaitedReplies<LogLotteryRequest, QList<LogLotteryResponse>> _awaited;
-    std::map<LogLotteryRequest, Reply> _logs;
 };
 
 } // namespace kavo

@@ -18,18 +18,17 @@ struct LotteryDetailResponse {
 };
 
 /// Loads the pools of the present cycle.
-class GetLotteryDetailServerService : public ServerService<GetLotteryDetailServerService, LotteryDetailResponse> {
+class GetLotteryDetailServerService : public ServerService<GetLotteryDetailServerService, LotteryDetailResponse,
+                                                           NoPlayerState, AwaitsReplies<int, LotteryDetailResponse>> {
 public:
     GetLotteryDetailServerService() : ServerService(EventName::Server::GetLotteryDetail) {}
 
     static void SendRequest() { Load(); }
     /// The reply to this very request.
-    static Task<Reply> Load() { return Instance()._awaited.Await(0, Send()); }
+    static Task<Reply> Load() { return Instance().awaited.Await(0, Send()); }
 
 private:
-    void OnReply(Reply& reply) override { _awaited.Answer(reply); }
-
-    AwaitedReplies<int, LotteryDetailResponse> _awaited;
+    void OnReply(Reply& reply) override { awaited.Answer(reply); }
 };
 
 } // namespace kavo

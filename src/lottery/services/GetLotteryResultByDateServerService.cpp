@@ -20,7 +20,7 @@ void GetLotteryResultByDateServerService::OnReply(Reply& reply) {
         std::stable_sort(tickets.begin(), tickets.end(),
                          [](const auto& left, const auto& right) { return left.winOrder < right.winOrder; });
     }
-    _awaited.Answer(reply);
+    awaited.Answer(reply);
 }
 
 } // namespace kavo

@@ -40,18 +40,17 @@ using Network::Service::Implement::GetLotteryResultByDateResponse;
 
 /// Loads the winners of one draw, best first. Both draws share the kept reply, so a caller awaits its own.
 class GetLotteryResultByDateServerService
-    : public ServerService<GetLotteryResultByDateServerService, GetLotteryResultByDateResponse> {
+    : public ServerService<GetLotteryResultByDateServerService, GetLotteryResultByDateResponse, NoPlayerState,
+                           AwaitsReplies<GetLotteryResultByDateRequest, GetLotteryResultByDateResponse>> {
 public:
     GetLotteryResultByDateServerService() : ServerService(EventName::Server::GetLotteryResult) {}
 
     static Task<Reply> SendRequest(const GetLotteryResultByDateRequest& request) {
-        return Instance()._awaited.Await(request, Send(request));
+        return Instance().awaited.Await(request, Send(request));
     }
 
 private:
     void OnReply(Reply& reply) override;
-
-    AwaitedReplies<GetLotteryResultByDateRequest, GetLotteryResultByDateResponse> _awaited;
 };
 
 } // namespace kavo

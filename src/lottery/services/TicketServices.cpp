@@ -6,17 +6,17 @@ namespace kavo {
 
 void BuyLotteryTicketServerService::SendRequest(const BuyLotteryTicketRequest& request) {
     if (Send(request)) {
-        Instance()._ticketCounts.Add(request.heroIds.size());
+        Instance().ThisPlayer().ticketCounts.Add(request.heroIds.size());
     }
 }
 
 void BuyLotteryTicketServerService::OnReply(Reply& reply) {
-    const qsizetype sent = _ticketCounts.Take().value_or(0);
-    _lastBoughtTicketCount = reply.IsError() ? 0 : sent;
+    const qsizetype sent = ThisPlayer().ticketCounts.Take().value_or(0);
+    ThisPlayer().lastBoughtTicketCount = reply.IsError() ? 0 : sent;
 }
 
 int BuyLotteryTicketServerService::GetNewPebran() const {
-    return PebranAfterPaying(GameConfig().lottery.GetTotalPriceTickets(_lastBoughtTicketCount));
+    return PebranAfterPaying(GameConfig().lottery.GetTotalPriceTickets(ThisPlayer().lastBoughtTicketCount));
 }
 
 QList<qint64> GetMyLotteryTicketTodayServerService::GetLuckyNumbers() {

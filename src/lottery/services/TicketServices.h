@@ -12,9 +12,15 @@ struct BuyLotteryTicketRequest {
     KAVO_JSON(heroIds)
 };
 
+/// The player's purchases on their way, and the size of the last one that the server granted.
+struct LotteryTicketsBought {
+    SentRequests<qsizetype> ticketCounts;
+    qsizetype lastBoughtTicketCount = 0;
+};
+
 /// Buys tickets for the present cycle.
-class BuyLotteryTicketServerService : public ServerService<BuyLotteryTicketServerService, QString>,
-                                      public ITokenHasChangedService {
+class BuyLotteryTicketServerService
+    : public ServerService<BuyLotteryTicketServerService, QString, LotteryTicketsBought, ITokenHasChangedService> {
 public:
     BuyLotteryTicketServerService() : ServerService(EventName::Server::BuyLotteryTicket) {}
 
@@ -23,9 +29,6 @@ public:
 
 private:
     void OnReply(Reply& reply) override;
-
-    SentRequests<qsizetype> _ticketCounts;
-    qsizetype _lastBoughtTicketCount = 0;
 };
 
 /// One of the player's tickets.

@@ -27,4 +27,10 @@ private:
     QList<T> _unanswered;
 };
 
+/// The per-player state of a service that keeps nothing but what it has sent.
+template <class T>
+struct Unanswered {
+    SentRequests<T> sent;
+};
+
 } // namespace kavo

@@ -9,12 +9,16 @@ struct ServerInfoResponse {
     KAVO_JSON(content)
 };
 
+/// The scene's screen of the downtime.
+struct MaintainScreen {
+    UIRequest maintainScreenRequest{UIAction::Open, UIId::MaintainPopup, true};
+};
+
 /// Opens the maintenance screen when the server announces its downtime.
-class ServerMaintainServerService : public ServerService<ServerMaintainServerService, ServerInfoResponse> {
+class ServerMaintainServerService
+    : public ServerService<ServerMaintainServerService, ServerInfoResponse, NoPlayerState, MaintainScreen> {
 public:
     ServerMaintainServerService() : ServerService(EventName::Server::Info) {}
-
-    UIRequest maintainScreenRequest{UIAction::Open, UIId::MaintainPopup, true};
 
 private:
     void OnReply(Reply&) override { maintainScreenRequest.SendRequest(); }

@@ -9,6 +9,9 @@
 #include "net/link/ServerFrame.h"
 #include "ui/flow/UIRequest.h"
 
+#include <cstddef>
+#include <optional>
+
 namespace kavo {
 
 /// A service as the newer router sees it.
@@ -41,10 +44,23 @@ public:
     virtual const MessageResponse<T>& DeserializeResponseMessage(const ServerFrame& frame) = 0;
 };
 
+/// The part of a scene that a service plays its replies through, set by the scene for the run.
+template <class Handler>
+struct ScreenHandlerOf {
+    QPointer<const Handler> screenHandler;
+};
+
+/// What a service that knows nothing of the player beyond its reply keeps of one.
+struct NoPlayerState {};
+
 /// The base of one command's service: it sends the command and keeps the last reply, whose data is a `T`. The run owns
 /// the one instance, and the router in whose table it stands feeds it.
-template <class Self, class T>
-class ServerService : public IServerAPI, public IDeserializeResponseMessage<T> {
+///
+/// A service adds no field of its own. What it knows of the player lives in `PerPlayer`, made afresh when another
+/// player logs in, so that a field added there cannot outlive its player. What lasts for the run, such as what the
+/// scene sets or an interface, is a base named in `Also`, where a reader sees that it is kept across players.
+template <class Self, class T, class PerPlayer = NoPlayerState, class... Also>
+class ServerService : public IServerAPI, public IDeserializeResponseMessage<T>, public Also... {
 public:
     using Reply = MessageResponse<T>;
 
@@ -68,6 +84,9 @@ public:
 
 protected:
     explicit ServerService(QString command) : _command(std::move(command)) {
+        static_assert(sizeof(Self) == sizeof(ServerService),
+                      "a service keeps what it knows of the player in its PerPlayer state, and what outlives players "
+                      "in a base named in Also");
         PerGame<ServerServices>().all.append(this);
         Bus::Subscribe(EventName::Client::PlayerChanged, nullptr, [this] {
             if (!OutlivesPlayer()) {
@@ -76,14 +95,18 @@ protected:
                 Bus::SetData(_command, {});
             }
             ForgetPlayer();
+            _player.emplace();
         });
     }
+
+    PerPlayer& ThisPlayer() { return *_player; }
+    const PerPlayer& ThisPlayer() const { return *_player; }
 
     /// Acts on a reply or a refusal, once it is kept and before its event goes out.
     virtual void OnReply(Reply& /*reply*/) {}
 
-    /// Another player has logged in, and the reply is dropped already. A service that keeps more than the reply and
-    /// its `SentRequests` drops that here.
+    /// Another player has logged in: the reply is dropped already, and `PerPlayer` is made afresh right after this.
+    /// A service whose player's state reaches beyond itself, such as a subscription, ends that here.
     virtual void ForgetPlayer() {}
 
     /// Each answers whether the command left.
@@ -111,6 +134,10 @@ private:
     QString _command;
     Reply _response;
     bool _holdsReply = false;
+    std::optional<PerPlayer> _player{std::in_place};
+    // Ends the layout on a full alignment, so that a field added to a service cannot hide in the padding after the
+    // last member from the size check above.
+    std::max_align_t _end{};
 };
 
 } // namespace kavo

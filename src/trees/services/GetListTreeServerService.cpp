@@ -12,7 +12,7 @@ TreeList GetListTreeServerService::TreesStageOneResponse() {
 
 TreeList GetListTreeServerService::NewTrees() {
     TreeList trees = Response().data;
-    trees.removeIf([](const Tree& tree) { return Instance()._previousIds.contains(tree.id); });
+    trees.removeIf([](const Tree& tree) { return Instance().ThisPlayer().previousIds.contains(tree.id); });
     return trees;
 }
 
@@ -42,8 +42,9 @@ void GetListTreeServerService::OnReply(Reply& reply) {
     for (const Tree& tree : std::as_const(reply.data)) {
         ids.insert(tree.id);
     }
-    _previousIds = _lastIds.value_or(ids);
-    _lastIds = ids;
+    TreeListsSeen& seen = ThisPlayer();
+    seen.previousIds = seen.lastIds.value_or(ids);
+    seen.lastIds = ids;
 
     const std::optional<Tree> selected = Tree::Selected();
     if (const Tree* fresh = selected ? GetTree(selected->id) : nullptr) {
@@ -53,8 +54,6 @@ void GetListTreeServerService::OnReply(Reply& reply) {
 
 void GetListTreeServerService::ForgetPlayer() {
     PerGame<TreeWithering>().Clear();
-    _lastIds.reset();
-    _previousIds.clear();
 }
 
 } // namespace kavo

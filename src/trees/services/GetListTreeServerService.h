@@ -5,8 +5,14 @@
 
 namespace kavo {
 
+/// The ids of the last two lists of the player's trees.
+struct TreeListsSeen {
+    std::optional<QSet<int>> lastIds;
+    QSet<int> previousIds;
+};
+
 /// Asks for the player's trees, keeps them, and keeps the selected tree a copy from the newest list.
-class GetListTreeServerService : public ServerService<GetListTreeServerService, TreeList> {
+class GetListTreeServerService : public ServerService<GetListTreeServerService, TreeList, TreeListsSeen> {
 public:
     GetListTreeServerService() : ServerService(EventName::Server::GetListTree) {}
 
@@ -25,9 +31,6 @@ public:
 private:
     void OnReply(Reply& reply) override;
     void ForgetPlayer() override;
-
-    std::optional<QSet<int>> _lastIds;
-    QSet<int> _previousIds;
 };
 
 } // namespace kavo

@@ -7,13 +7,13 @@ namespace kavo {
 
 /// The base of a command on one tree: a good reply is applied with its own request, and every reply reloads.
 template <class Self, class Request, class T = QString>
-class TreeCommandService : public ServerService<Self, T> {
-    using Base = ServerService<Self, T>;
+class TreeCommandService : public ServerService<Self, T, Unanswered<Request>> {
+    using Base = ServerService<Self, T, Unanswered<Request>>;
 
 public:
     static void SendRequest(const Request& request) {
         if (Base::Send(request)) {
-            static_cast<TreeCommandService&>(Base::Instance())._sent.Add(request);
+            static_cast<TreeCommandService&>(Base::Instance()).ThisPlayer().sent.Add(request);
         }
         Bus::Emit(EventName::Select::CurrentCareTreeId, request.treeId);
     }
@@ -26,13 +26,11 @@ protected:
 
 private:
     void OnReply(typename Base::Reply& reply) final {
-        if (const std::optional<Request> request = _sent.Take(); request && !reply.IsError()) {
+        if (const std::optional<Request> request = this->ThisPlayer().sent.Take(); request && !reply.IsError()) {
             Apply(*request);
         }
         Reload();
     }
-
-    SentRequests<Request> _sent;
 };
 
 } // namespace kavo

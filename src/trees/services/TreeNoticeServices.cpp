@@ -15,15 +15,15 @@ void TreeHasChangedServerService::OnReply(Reply& reply) {
     }
     if (!IsPurchase()) {
         OridaneToastDataSet::Current().treeHasChanged->Show();
-    } else if (!_awaitedList.IsLive()) {
-        _awaitedList = Bus::SubscribeOnce(EventName::Server::GetListTree, nullptr,
-                                          [] { Bus::Emit(EventName::Server::HaveNewTree); });
+    } else if (!ThisPlayer().list.IsLive()) {
+        ThisPlayer().list = Bus::SubscribeOnce(EventName::Server::GetListTree, nullptr,
+                                               [] { Bus::Emit(EventName::Server::HaveNewTree); });
     }
     GetListTreeServerService::SendRequest();
 }
 
 void TreeHasChangedServerService::ForgetPlayer() {
-    _awaitedList.Cancel();
+    ThisPlayer().list.Cancel();
 }
 
 void BuyTreeCancelServerService::OnReply(Reply& reply) {

@@ -10,8 +10,13 @@ struct TreeHasChanged {
     KAVO_JSON(Key("treeId", id), Key("event", info))
 };
 
+/// Waits for the list that brings the trees that the player bought.
+struct AwaitedTreeList {
+    Subscription list;
+};
+
 /// Reloads the trees when the server says that they have changed, and announces bought ones once they are listed.
-class TreeHasChangedServerService : public ServerService<TreeHasChangedServerService, TreeHasChanged> {
+class TreeHasChangedServerService : public ServerService<TreeHasChangedServerService, TreeHasChanged, AwaitedTreeList> {
 public:
     TreeHasChangedServerService() : ServerService(EventName::Server::TreeHasChanged) {}
 
@@ -21,8 +26,6 @@ public:
 private:
     void OnReply(Reply& reply) override;
     void ForgetPlayer() override;
-
-    Subscription _awaitedList;
 };
 
 /// Tells the player why a purchase of trees fell through.

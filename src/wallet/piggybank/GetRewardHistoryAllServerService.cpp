@@ -21,14 +21,9 @@ double SumOfDays(const QList<RewardHistoryByDateResponse>& days, bool isClaimed)
 void GetRewardHistoryAllServerService::OnReply(Reply& reply) {
     EndWait();
     if (!reply.IsError()) {
-        _totalClaimed = SumOfDays(reply.data, true);
+        ThisPlayer().claimed = SumOfDays(reply.data, true);
         SortHistory();
     }
-}
-
-void GetRewardHistoryAllServerService::ForgetPlayer() {
-    _totalClaimed = 0;
-    _totalBlocked = 0;
 }
 
 void GetRewardHistoryAllServerService::SortHistory() {
@@ -38,7 +33,7 @@ void GetRewardHistoryAllServerService::SortHistory() {
     QList<RewardHistoryByDateResponse>& days = Response().data;
     days.removeIf([](const RewardHistoryByDateResponse& day) { return day.isClaimed; });
     SortByDate(days, &RewardHistoryByDateResponse::date, FranceFormatDate, std::less());
-    Instance()._totalBlocked = SumOfDays(days, false);
+    Instance().ThisPlayer().blocked = SumOfDays(days, false);
 }
 
 bool GetRewardHistoryAllServerService::IsAnyCanClaim() {

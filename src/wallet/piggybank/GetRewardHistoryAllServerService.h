@@ -14,9 +14,15 @@ struct RewardHistoryByDateResponse {
     KAVO_JSON(date, amount, isClaimed, allowedClaimDate)
 };
 
+/// The player's piggy-bank totals. A float holds whole tokens exactly only up to some sixteen million.
+struct PiggyBankTotals {
+    double claimed = 0;
+    double blocked = 0;
+};
+
 /// Loads the piggy bank, and keeps its totals and its unclaimed days, oldest first.
 class GetRewardHistoryAllServerService
-    : public ServerService<GetRewardHistoryAllServerService, QList<RewardHistoryByDateResponse>> {
+    : public ServerService<GetRewardHistoryAllServerService, QList<RewardHistoryByDateResponse>, PiggyBankTotals> {
 public:
     GetRewardHistoryAllServerService() : ServerService(GetEventName()) {}
 
@@ -24,8 +30,8 @@ public:
     static void SendRequest() { SendAndWait(); }
 
     static const QList<RewardHistoryByDateResponse>& RewardHistoryByDateResponses() { return Response().data; }
-    static double TotalClaimed() { return Instance()._totalClaimed; }
-    static double TotalBlocked() { return Instance()._totalBlocked; }
+    static double TotalClaimed() { return Instance().ThisPlayer().claimed; }
+    static double TotalBlocked() { return Instance().ThisPlayer().blocked; }
     static bool IsAnyCanClaim();
     /// The key of the day on which a reward won now is locked.
     static QString TodayKey();
@@ -38,11 +44,6 @@ private:
     static constexpr int LockDays = 5;
 
     void OnReply(Reply& reply) override;
-    void ForgetPlayer() override;
-
-    // A float holds whole tokens exactly only up to some sixteen million.
-    double _totalClaimed = 0;
-    double _totalBlocked = 0;
 };
 
 } // namespace kavo

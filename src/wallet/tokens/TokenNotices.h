@@ -25,12 +25,12 @@ public:
 
 /// Keeps the last notice of one command whose data is the new Pebran balance.
 template <class Self>
-class TokenNoticeService : public ServerService<Self, TokenHasChangedResponse>, public ITokenHasChangedService {
+class TokenNoticeService : public ServerService<Self, TokenHasChangedResponse, NoPlayerState, ITokenHasChangedService> {
 public:
     int GetNewPebran() const override { return Self::Response().data.NewBalance(); }
 
 protected:
-    using ServerService<Self, TokenHasChangedResponse>::ServerService;
+    using ServerService<Self, TokenHasChangedResponse, NoPlayerState, ITokenHasChangedService>::ServerService;
 };
 
 class DepositTokenSererService : public TokenNoticeService<DepositTokenSererService> {
