@@ -174,6 +174,25 @@ TEST_F(PvpSeasonTour, LastSeasonsPrizeIsClaimedOnce) {
     EXPECT_FALSE(IsOpen(UIId::PvpRewardSeasonPopup));
 }
 
+// The claim's answer shuts the chest at once: the contest detail that tells the same may be slow to come.
+TEST_F(PvpSeasonTour, AClaimedPrizeIsNotClaimedAgainBeforeTheSeasonIsToldAfresh) {
+    SignIn();
+    Command("prize 3");
+    player.Tap("Arena");
+    player.WaitFor("Claim!");
+    Command("hold GET_PVP_CONTEST_DETAIL");
+    player.Tap("claim prize");
+    player.WaitFor("Season 6");
+    player.Tap("Collect");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("Claim!"));
+    EXPECT_FALSE(player.CanTap("claim prize"));
+    player.Tap("season chest");
+    player.Wait(1);
+    EXPECT_EQ(box.Received("OPEN_PVP_BOX_REWARD_LEADERBOARD").size(), 1);
+    EXPECT_TRUE(IsOpen(UIId::PvpSeasonPopup)) << "the chest shows the prizes of the season instead";
+}
+
 } // namespace
 
 } // namespace kavo

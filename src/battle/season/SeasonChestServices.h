@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/season/PvpContestDetailResponse.h"
+#include "net/services/SentRequests.h"
 #include "net/services/ServerService.h"
 
 namespace kavo {
@@ -12,14 +13,15 @@ struct RewardId {
 
 /// Claims the player's prize of the last season. The server pays it into the reward history.
 class OpenPvpBoxRewardLeaderboardServerService
-    : public ServerService<OpenPvpBoxRewardLeaderboardServerService, PvpPlayerInfo> {
+    : public ServerService<OpenPvpBoxRewardLeaderboardServerService, PvpPlayerInfo, Unanswered<QString>> {
 public:
     OpenPvpBoxRewardLeaderboardServerService() : ServerService(EventName::Server::OpenPvpBoxRewardLeaderboard) {}
 
-    static void SendRequest(const QString& rewardId) { Send(RewardId{rewardId}); }
+    static void SendRequest(const QString& rewardId);
 
 private:
-    /// Asks for the reward history at once, whichever screen shows the prize, so the piggy bank lists it.
+    /// Marks the kept prize claimed, so that nothing claims it again before the next contest detail tells the same,
+    /// and asks for the reward history at once, whichever screen shows the prize, so the piggy bank lists it.
     void OnReply(Reply& reply) override;
 };
 

@@ -45,6 +45,7 @@ void PvpSeasonRewardChest::GetSeasonReward() const {
 
 void PvpSeasonRewardChest::OpenSeasonRewardScreen() {
     if (!OpenPvpBoxRewardLeaderboardServerService::Response().IsError()) {
+        UpdateView();
         // The chest shuts once the server has marked the prize claimed.
         GetPvpContestDetailServerService::SendRequest();
         lastSeasonRewardScreenRequest->SendRequest();
