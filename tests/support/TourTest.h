@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Holdings.h"
 #include "support/OnlineTest.h"
 #include "support/Player.h"
 #include "ui/flow/ActiveUIs.h"
@@ -28,6 +29,8 @@ protected:
     void AwaitHall();
 
     static bool IsOpen(UIId screen) { return ActiveUIs::IsActive(screen); }
+    /// What the sandbox holds for the player now.
+    Holdings Holds(const QString& name = "alice") { return Holdings::Of(box.Player(name)); }
     /// Every screen that a frame lists, in the frames' order.
     static QList<UIId> EveryScreen();
 

@@ -6,6 +6,7 @@
 #include "net/config/LoadGameConfigServerService.h"
 #include "net/services/NetworkService.h"
 #include "support/TourTest.h"
+#include "support/Walks.h"
 #include "trees/record/CarePrices.h"
 
 namespace kavo {
@@ -47,14 +48,6 @@ CoinCost BreedingCost() {
     return total;
 }
 
-void OpenPair(Player& player, const QString& window) {
-    player.Tap(window);
-    player.Wait(0.5);
-    player.Tap("Cell 0");
-    player.Wait(0.3);
-    player.Tap("Cell 0");
-}
-
 void OpenBag(Player& player) {
     player.Tap("bag");
     player.Wait(0.5);
@@ -83,16 +76,6 @@ void OpenTreeCare(Player& player) {
     player.Slide("Fertiliser", 1);
 }
 
-void OpenTreeSale(Player& player) {
-    player.Tap("Tree Farm");
-    player.Tap("Care");
-    player.WaitFor("Water & fertilise");
-    player.Tap("Tree fair");
-    player.Wait(1.5);
-    player.Tap("Enter the sale");
-    player.WaitFor("Buy trees");
-}
-
 const Config::Inventory& Bag() {
     return GameConfig().inventory;
 }
@@ -103,14 +86,14 @@ const int TicketsWanted = 3;
 
 // A screen that gates on a balance joins by a line.
 const std::vector<Gate> Gates = {
-    {"Fusion", [](Player& player) { OpenPair(player, "Fusion"); }, "fuse", [] { return FusionCost().pebran; },
-     "Not enough tokens"},
-    {"FusionKavo", [](Player& player) { OpenPair(player, "Fusion"); }, "fuse", [] { return FusionCost().kavo; },
-     "Not enough tokens", MoneyType::Kavo},
-    {"Breeding", [](Player& player) { OpenPair(player, "Breeding"); }, "breed", [] { return BreedingCost().pebran; },
-     "Not enough tokens"},
-    {"BreedingKavo", [](Player& player) { OpenPair(player, "Breeding"); }, "breed", [] { return BreedingCost().kavo; },
-     "Not enough tokens", MoneyType::Kavo},
+    {"Fusion", [](Player& player) { Walks::PickFirstPair(player, "Fusion"); }, "fuse",
+     [] { return FusionCost().pebran; }, "Not enough tokens"},
+    {"FusionKavo", [](Player& player) { Walks::PickFirstPair(player, "Fusion"); }, "fuse",
+     [] { return FusionCost().kavo; }, "Not enough tokens", MoneyType::Kavo},
+    {"Breeding", [](Player& player) { Walks::PickFirstPair(player, "Breeding"); }, "breed",
+     [] { return BreedingCost().pebran; }, "Not enough tokens"},
+    {"BreedingKavo", [](Player& player) { Walks::PickFirstPair(player, "Breeding"); }, "breed",
+     [] { return BreedingCost().kavo; }, "Not enough tokens", MoneyType::Kavo},
     {"MysteryChest",
      [](Player& player) {
          player.Tap("Mystery Chest");
@@ -188,10 +171,10 @@ const std::vector<Gate> Gates = {
      "Your balance does not cover this care in both currencies."},
     {"TreeCareVeko", OpenTreeCare, "pay in VeKo", [] { return qint64{Bus::DataOr<int>("CareTreeVekoPrice")}; },
      "Your balance does not cover this care in both currencies.", MoneyType::VeKo},
-    {"TreeSaleBusd", OpenTreeSale, "Buy", [] { return GameConfig().tree.price.value(1).quantity; }, TreeSaleNote,
+    {"TreeSaleBusd", Walks::IntoTreeSale, "Buy", [] { return GameConfig().tree.price.value(1).quantity; }, TreeSaleNote,
      MoneyType::BUsd},
-    {"TreeSaleSolix", OpenTreeSale, "Buy", [] { return GameConfig().tree.price.value(0).quantity / 1'000'000'000; },
-     TreeSaleNote, MoneyType::Solix},
+    {"TreeSaleSolix", Walks::IntoTreeSale, "Buy",
+     [] { return GameConfig().tree.price.value(0).quantity / 1'000'000'000; }, TreeSaleNote, MoneyType::Solix},
     {"PvpRoom",
      [](Player& player) {
          player.Tap("Arena");

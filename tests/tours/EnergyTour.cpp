@@ -25,6 +25,7 @@ TEST_F(EnergyTour, TheCapacityIsUpgradedToItsTopInBothCurrencies) {
     player.Tap("open energy");
     player.Photograph("UpgradeEnergyPopup");
     player.Photograph("EnergyNavigator");
+    const Holdings before = Holds();
     box.RefuseNext("UPGRADE_ENERGY_CAPACITY", "The forge is cold");
     player.Tap("pay in VeKo");
     player.Photograph("ConfirmUpgradeEnergyPopup");
@@ -32,6 +33,7 @@ TEST_F(EnergyTour, TheCapacityIsUpgradedToItsTopInBothCurrencies) {
     player.Tap("Confirm");
     player.WaitFor("The forge is cold");
     EXPECT_EQ(player.Reads("VeKo"), FormatNumber(alice.veko, u"N0"));
+    EXPECT_EQ(Holds(), before);
 
     player.Tap("pay in VeKo");
     player.Tap("Confirm");
@@ -41,13 +43,19 @@ TEST_F(EnergyTour, TheCapacityIsUpgradedToItsTopInBothCurrencies) {
     EXPECT_EQ(player.Reads("stages"),
               Format("Level {0} {1} Capacity {2} {3}", top - 1, top, EnergyCapacity[top - 2], EnergyCapacity[top - 1]));
     EXPECT_FALSE(player.CanTap("pay in VeKo"));
+    Holdings upgraded = before;
+    upgraded.veko = 0;
+    upgraded.energyLevel = top - 1;
+    EXPECT_EQ(Holds(), upgraded);
 
     player.Tap("pay in Pebran");
     player.WaitFor(Format("{0:N0} Pebran", EnergyUpgradeCost[top - 1]));
     player.Tap("Confirm");
     player.WaitFor("at its top level");
     player.Photograph("UpgradeEnergyPopup-top", 4);
-    EXPECT_EQ(alice.energyLevel, top);
+    upgraded.pebran = 40;
+    upgraded.energyLevel = top;
+    EXPECT_EQ(Holds(), upgraded);
     EXPECT_EQ(player.Reads("Pebran"), "40");
     EXPECT_EQ(player.Reads("pay in Pebran"), "Pebran MAX");
     EXPECT_TRUE(player.Sees(Format("5/{0}", EnergyCapacity[top - 1])));

@@ -3,6 +3,7 @@
 #include "heroes/avatar/AvatarData.h"
 #include "heroes/roster/GetHeroListServerService.h"
 #include "support/TourTest.h"
+#include "support/Walks.h"
 
 #include <QJsonArray>
 
@@ -389,12 +390,7 @@ TEST_F(HeroesTour, AFusionGoesFromThePickToThePushedResult) {
 TEST_F(HeroesTour, AFusionThePlayerCannotPayCannotBeStarted) {
     box.Player("alice").pebran = 0;
     SignIn();
-    player.Tap("Fusion");
-    player.Wait(0.5);
-    player.Tap("Cell 0");
-    player.Wait(0.3);
-    player.Tap("Cell 0");
-    player.Wait(0.3);
+    Walks::PickFirstPair(player, "Fusion");
     ASSERT_FALSE(Bus::DataOr<HeroIds>("FusionHeroes").contains(0));
     EXPECT_NE(player.Reads("Pebran price"), "0");
     EXPECT_TRUE(player.Sees("Not enough tokens"));

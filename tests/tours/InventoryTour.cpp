@@ -83,6 +83,7 @@ TEST_F(InventoryTour, EmptyTabsSayWhereThingsComeFrom) {
 
 TEST_F(InventoryTour, FragmentsAreAssembledAndPackedWhenThePlayerCanAffordIt) {
     SignIn();
+    const Holdings before = Holds();
     player.Tap("bag");
     player.Wait(0.5);
     player.Tap("assemble");
@@ -99,7 +100,7 @@ TEST_F(InventoryTour, FragmentsAreAssembledAndPackedWhenThePlayerCanAffordIt) {
     Confirm("Assemble", "Nothing has changed yet");
     EXPECT_EQ(player.Reads("assembled counts"), "Fragments: x120, as before\nBoxes: x1, as before");
     EXPECT_FALSE(player.Sees("Box made!"));
-    EXPECT_EQ(box.Player("alice").inventory.fragments[1], 120);
+    EXPECT_EQ(Holds(), before);
     player.Photograph("FragmentInventoryPopup-assembled");
     player.Tap("OK");
     EXPECT_EQ(player.Reads("picked count"), "x120");
@@ -134,11 +135,15 @@ TEST_F(InventoryTour, FragmentsAreAssembledAndPackedWhenThePlayerCanAffordIt) {
     Confirm("Pack", "Your bag could not be loaded");
     EXPECT_FALSE(player.Sees("Packed!"));
     EXPECT_TRUE(player.Reads("packed").contains("Land fragments in each pack: 10"));
+    Holdings made = before;
+    made.fragments[1] = 20;
+    EXPECT_EQ(Holds(), made) << "packing sends nothing: the server holds what the tour gave it";
     player.Photograph("FragmentInventoryPopup-packed");
 }
 
 TEST_F(InventoryTour, BoxesAreOpenedAndPacksUndoneWhenThePlayerCanAffordIt) {
     SignIn();
+    const Holdings before = Holds();
     player.Tap("bag");
     player.Wait(0.5);
     player.Tap("Boxes");
@@ -157,6 +162,7 @@ TEST_F(InventoryTour, BoxesAreOpenedAndPacksUndoneWhenThePlayerCanAffordIt) {
     Confirm("unpack it", "Nothing has changed yet");
     EXPECT_EQ(player.Reads("unpacked counts"), "Packs: x10, as before\nLand fragments: x36, as before");
     EXPECT_FALSE(player.Sees("Unpacked!"));
+    EXPECT_EQ(Holds(), before);
     player.Photograph("BoxInventoryPopup-unpacked");
 }
 

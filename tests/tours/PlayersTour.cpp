@@ -2,6 +2,7 @@
 #include "heroes/roster/GetHeroListServerService.h"
 #include "inventory/chest/MysteryChestWidgets.h"
 #include "support/TourTest.h"
+#include "support/Walks.h"
 #include "ui/flow/UIObject.h"
 
 #include <QPointer>
@@ -37,20 +38,10 @@ protected:
 TEST_F(PlayersTour, AfterALostLinkTheNextPlayerFindsNoListCounterChoiceOrScreenOfTheFirst) {
     SignIn("alice");
     // The first player leaves a choice, a count and a season behind on every screen that keeps one.
-    player.Tap("Fusion");
-    player.Wait(0.5);
-    player.Tap("Cell 0");
-    player.Wait(0.3);
-    player.Tap("Cell 0");
-    player.Wait(0.3);
+    Walks::PickFirstPair(player, "Fusion");
     ASSERT_FALSE(IsEmptyPick("FusionHeroes"));
     Back();
-    player.Tap("Breeding");
-    player.Wait(0.5);
-    player.Tap("Cell 0");
-    player.Wait(0.3);
-    player.Tap("Cell 0");
-    player.Wait(0.3);
+    Walks::PickFirstPair(player, "Breeding");
     ASSERT_FALSE(IsEmptyPick("BreedingHeroes"));
     Back();
     player.Tap("Arena");

@@ -89,6 +89,7 @@ TEST_F(PvpChestTour, KeysAreConvertedOnlyWhenTheServerAgrees) {
     SignIn();
     player.Tap("Arena");
     player.Tap("Chests");
+    const Holdings before = Holds();
     box.RefuseNext("CONVERT_PVP_KEY_TO_REWARD", "The chests are stuck");
     player.Tap("convert keys");
     player.WaitFor("Open a chest with each of your keys, all at once?");
@@ -97,6 +98,7 @@ TEST_F(PvpChestTour, KeysAreConvertedOnlyWhenTheServerAgrees) {
     player.Tap("Open all");
     player.WaitFor("The chests are stuck");
     EXPECT_EQ(player.Reads("keys"), "24");
+    EXPECT_EQ(Holds(), before);
 
     player.Tap("convert keys");
     player.Tap("Open all");
@@ -107,6 +109,8 @@ TEST_F(PvpChestTour, KeysAreConvertedOnlyWhenTheServerAgrees) {
     player.Wait(0.5);
     EXPECT_EQ(player.Reads("keys"), "0");
     EXPECT_FALSE(player.CanTap("convert keys"));
+    EXPECT_EQ(Holds().keys, 0);
+    EXPECT_GT(Holds().pebran, before.pebran);
 }
 
 } // namespace

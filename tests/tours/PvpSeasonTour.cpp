@@ -114,6 +114,7 @@ TEST_F(PvpSeasonTour, TicketsAreBoughtOnlyWhenAffordableAndGranted) {
 
     player.Type("ticket quantity", "3");
     EXPECT_FALSE(player.Sees("You do not have enough Pebran."));
+    const Holdings before = Holds();
     box.RefuseNext("BUY_PVP_TICKET", "Invalid number of tickets");
     player.Tap("buy tickets");
     player.WaitFor("Are you sure you want to buy 3 PvP ticket(s) ?");
@@ -121,13 +122,17 @@ TEST_F(PvpSeasonTour, TicketsAreBoughtOnlyWhenAffordableAndGranted) {
     player.Tap("Confirm");
     player.WaitFor("Invalid number of tickets");
     EXPECT_EQ(player.Reads("tickets owned"), "25");
+    EXPECT_EQ(Holds(), before);
 
     player.Tap("buy tickets");
     player.Tap("Confirm");
     player.WaitFor("tickets bought successfully");
     EXPECT_EQ(player.Reads("tickets owned"), "28");
     EXPECT_EQ(player.Reads("Pebran"), "248,500");
-    EXPECT_EQ(box.Player("alice").tickets, 28);
+    Holdings bought = before;
+    bought.tickets += 3;
+    bought.pebran -= 3 * 500;
+    EXPECT_EQ(Holds(), bought);
     player.Photograph("BuyPvpTicketPopup");
 }
 

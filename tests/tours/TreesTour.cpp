@@ -1,5 +1,6 @@
 #include "engine/text/Format.h"
 #include "support/TourTest.h"
+#include "support/Walks.h"
 
 namespace kavo {
 
@@ -77,6 +78,7 @@ TEST_F(TreesTour, CareIsPaidInEitherCurrencyAndACancelledOneCostsNothing) {
     EXPECT_EQ(player.Reads("pay in VeKo"), "VeKo 220");
     player.Photograph("TreeCarePopup");
 
+    const Holdings before = Holds();
     player.Tap("pay in VeKo");
     player.WaitFor("Pay 220 VeKo for this care?");
     player.Photograph("TreeCareConfirmPopup");
@@ -88,6 +90,9 @@ TEST_F(TreesTour, CareIsPaidInEitherCurrencyAndACancelledOneCostsNothing) {
     player.Wait(0.3);
     EXPECT_EQ(player.Reads("VeKo"), FormatNumber(alice.veko, u"N0"));
     EXPECT_EQ(alice.trees[0].health, 7);
+    Holdings cared = before;
+    cared.veko -= 220;
+    EXPECT_EQ(Holds(), cared);
 
     const int pebran = alice.pebran;
     player.Tap("Water & fertilise");
@@ -98,14 +103,15 @@ TEST_F(TreesTour, CareIsPaidInEitherCurrencyAndACancelledOneCostsNothing) {
     player.Tap("Cancel");
     player.Wait(0.3);
     EXPECT_EQ(player.Reads("Pebran"), FormatNumber(pebran, u"N0"));
-    EXPECT_EQ(alice.pebran, pebran);
+    EXPECT_EQ(Holds(), cared) << "a cancelled care costs nothing";
 
     player.Tap("pay in Pebran");
     player.Tap("Pay");
     player.WaitFor("Fruit is growing!");
     player.Tap("Great");
     player.Wait(0.3);
-    EXPECT_EQ(alice.pebran, pebran - 500);
+    cared.pebran -= 500;
+    EXPECT_EQ(Holds(), cared);
     EXPECT_EQ(player.Reads("Pebran"), FormatNumber(alice.pebran, u"N0"));
 
     player.ScrollTo("trees", "tree #105");
@@ -231,13 +237,7 @@ TEST_F(TreesTour, ThreeBoughtTreesAreRevealedOneByOne) {
     alice.wallet.allowance = 0;
     Command("sale whitelist");
     SignIn();
-    player.Tap("Tree Farm");
-    player.Tap("Care");
-    player.WaitFor("Water & fertilise");
-    player.Tap("Tree fair");
-    player.Wait(1.5);
-    player.Tap("Enter the sale");
-    player.WaitFor("Buy trees");
+    Walks::IntoTreeSale(player);
     player.Wait(0.5);
     EXPECT_EQ(player.Reads("BUSD"), "250");
     EXPECT_EQ(player.Reads("BUSD price"), "100");
