@@ -41,11 +41,13 @@ TEST_F(BankTour, ALockedDayShowsItsSourcesAndAClaimRaisesTheBalance) {
     player.Wait(0.3);
     EXPECT_FALSE(player.Sees("Lottery prize"));
 
+    const Holdings before = Holds();
     box.RefuseNext("CLAIM_REWARD_BY_DATE", "This reward is still locked");
     player.Tap("claim");
     player.WaitFor("This reward is still locked");
     EXPECT_EQ(player.Reads("Pebran"), "250,000");
     EXPECT_EQ(player.Reads("locked total"), "Locked 3,750");
+    EXPECT_EQ(Holds(), before);
 
     player.Tap("claim");
     player.WaitFor("252,940");
@@ -54,6 +56,10 @@ TEST_F(BankTour, ALockedDayShowsItsSourcesAndAClaimRaisesTheBalance) {
     EXPECT_EQ(player.Reads("locked total"), "Locked 810");
     EXPECT_EQ(player.Reads("claimed total"), "Claimed so far 4,740");
     EXPECT_FALSE(player.CanTap("claim"));
+    Holdings claimed = before;
+    claimed.pebran += 2'940;
+    claimed.locked -= 2'940;
+    EXPECT_EQ(Holds(), claimed);
 
     // The day's lock opens at midnight, while the player looks on.
     Clock::SetNow(QDateTime(QDate(2024, 3, 14), QTime(23, 59, 57), Qt::UTC));

@@ -304,6 +304,7 @@ TEST_F(HeroesTour, ARestoreIsRefusedAndThenAccepted) {
     player.Photograph("RestoreHeroLevelEnvironment");
 
     const QString pebran = player.Reads("Pebran");
+    const Holdings held = Holds();
     player.Tap("restore levels");
     player.WaitFor("Restore levels?");
     player.Photograph("ConfirmRestoreHeroLevelPopup");
@@ -312,6 +313,8 @@ TEST_F(HeroesTour, ARestoreIsRefusedAndThenAccepted) {
     player.WaitFor("The levels could not be restored.");
     player.Wait(0.3);
     EXPECT_EQ(player.Reads("Pebran"), pebran);
+    EXPECT_EQ(Holds(), held);
+    EXPECT_EQ(box.Player("alice").HeroWithId(id).level, hero.level);
 
     const sandbox::Account& alice = box.Player("alice");
     const int before = alice.pebran;
@@ -323,6 +326,7 @@ TEST_F(HeroesTour, ARestoreIsRefusedAndThenAccepted) {
     EXPECT_EQ(sent["restoredLevel"].toInt(), target);
     EXPECT_EQ(sent["heroId"].toInteger(), id);
     EXPECT_EQ(Roster().GetHeroInfo(id).level, target);
+    EXPECT_EQ(box.Player("alice").HeroWithId(id).level, target);
     EXPECT_EQ(player.Reads("Pebran"), FormatNumber(alice.pebran, u"N0"));
     EXPECT_LT(alice.pebran, before);
 }

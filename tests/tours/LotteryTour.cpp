@@ -47,6 +47,7 @@ TEST_F(LotteryTour, TicketsArePickedByHandUpToTheLimitAndBySliderAndAPurchaseMay
     player.Tap("buy");
     EXPECT_EQ(player.Reads("question"), "Are you sure you want to buy 5 tickets with price 500 PEBRANS?");
     player.Photograph("ConfirmBuyLotteryTicketPopup");
+    const Holdings before = Holds();
     box.RefuseNext("BUY_LOTTERY_TICKET", "That ticket is already sold");
     int told = 0;
     Bus::Subscribe(EventName::ScreenEvent::ShowToastPanel, nullptr, [&] { ++told; });
@@ -55,6 +56,8 @@ TEST_F(LotteryTour, TicketsArePickedByHandUpToTheLimitAndBySliderAndAPurchaseMay
     player.Wait(1);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(Pebran(), "100,000");
+    EXPECT_EQ(Holds(), before);
+    EXPECT_TRUE(box.State().lottery.tickets.isEmpty());
     player.ScrollTo("tickets", "unpick " + QString::number(heroes[5]));
 
     player.Tap("buy");
@@ -64,6 +67,9 @@ TEST_F(LotteryTour, TicketsArePickedByHandUpToTheLimitAndBySliderAndAPurchaseMay
     EXPECT_EQ(Pebran(), "99,500");
     EXPECT_EQ(player.Reads("ticket total"), "5 bought");
     EXPECT_EQ(box.State().lottery.tickets.size(), 5);
+    Holdings bought = before;
+    bought.pebran -= 500;
+    EXPECT_EQ(Holds(), bought);
     EXPECT_FALSE(player.CanTap("buy"));
     // The limit counts what was bought: no sixth pick by hand.
     player.Tap(Hero(heroes[6]));
@@ -91,6 +97,9 @@ TEST_F(LotteryTour, TicketsArePickedByHandUpToTheLimitAndBySliderAndAPurchaseMay
     player.Wait(0.5);
     EXPECT_EQ(Pebran(), FormatNumber(99'500 - rest * 100, u"N0"));
     EXPECT_EQ(player.Reads("ticket total"), Format("{0} bought", heroes.size()));
+    EXPECT_EQ(box.State().lottery.tickets.size(), heroes.size());
+    bought.pebran -= rest * 100;
+    EXPECT_EQ(Holds(), bought);
     EXPECT_FALSE(player.CanTap("quick pick"));
     player.Photograph("LotteryShopPopup-full");
 }

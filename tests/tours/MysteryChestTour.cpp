@@ -64,6 +64,8 @@ TEST_F(MysteryChestTour, OneChestIsPressedShakenAndOpenedAndAnotherFollows) {
     player.Wait(1);
     EXPECT_EQ(Balance("VeKo"), "200");
     EXPECT_EQ(Balance("Pebran"), "5,000");
+    EXPECT_EQ(alice.veko, 200);
+    EXPECT_EQ(alice.pebran, 5000);
     player.Tap("done");
     player.Wait(0.3);
     EXPECT_FALSE(IsOpen(UIId::OpenMysteryChestPopup));
@@ -96,6 +98,7 @@ TEST_F(MysteryChestTour, TenChestsAreOpenedAtOnceAndTheirRewardsGrouped) {
 TEST_F(MysteryChestTour, ARefusedOpeningChargesNothingAndShowsNoChest) {
     SignIn();
     OpenShop();
+    const Holdings before = Holds();
     box.RefuseNext("OPEN_MYSTERY_CHEST", "The chests are empty");
     player.Tap("1 chest");
     player.Tap("open now");
@@ -103,6 +106,7 @@ TEST_F(MysteryChestTour, ARefusedOpeningChargesNothingAndShowsNoChest) {
     player.Photograph("MysteryChestPopup-refused");
     EXPECT_FALSE(IsOpen(UIId::OpenMysteryChestPopup));
     EXPECT_EQ(Balance("Pebran"), "250,000");
+    EXPECT_EQ(Holds(), before);
 }
 
 TEST_F(MysteryChestTour, LuckyPointsAreClaimedForALandFragmentThatCostsNoChest) {

@@ -57,6 +57,7 @@ TEST_F(SettingsTour, ANationIsChosenConfirmedAndThenLocked) {
     player.Tap("Confirm");
     player.WaitFor("The border is shut");
     EXPECT_EQ(player.Reads("nation"), "United States");
+    EXPECT_EQ(box.Player("alice").nation, "US");
 
     player.Tap("Confirm");
     player.WaitFor("Nation updated");
@@ -101,6 +102,7 @@ TEST_F(SettingsTour, ASlavePasswordIsBoundAndItsRoleMayPlayButNotSpend) {
     box.RefuseNext("SET_PASSWORD", "Too easy");
     player.Tap("Save");
     player.WaitFor("Set password failed: Too easy");
+    EXPECT_NE(box.Player("alice").slaveDigest, Md5Hex("Secret"));
     player.Tap("Save");
     player.WaitFor("Set password successful");
     player.Photograph("ToastPanel");
