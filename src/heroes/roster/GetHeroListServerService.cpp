@@ -64,8 +64,9 @@ void GetHeroListServerService::OnReply(Reply& reply) {
         }
         ThisPlayer().full = reply.data;
         SortHeroList();
-        ThisPlayer().serverTeam = HeroResponseUtils::GetStandardBattleHeroId(ThisPlayer().team);
-        ThisPlayer().serverTeam->removeAll(0);
+        HeroIds team = HeroResponseUtils::GetStandardBattleHeroId(ThisPlayer().team);
+        team.removeAll(0);
+        ThisPlayer().serverTeam = std::move(team);
     }
     KLogger::LogLog(Format("<color=green>hero select mode => {0}</color>", EnumName(ThisPlayer().heldMode)));
     Bus::Emit(EventName::Client::Battle::BattleMode, ThisPlayer().heldMode);
@@ -136,8 +137,8 @@ void GetHeroListServerService::ModifyHeroes(const HeroList& heroes) {
     for (const HeroResponse& hero : heroes) {
         edits.insert(HeroResponseUtils::GetID(hero), &hero);
     }
-    if (ThisPlayer().full && !edits.isEmpty()) {
-        for (HeroResponse& kept : *ThisPlayer().full) {
+    if (std::optional<HeroList>& full = ThisPlayer().full; full && !edits.isEmpty()) {
+        for (HeroResponse& kept : *full) {
             if (const auto edit = edits.constFind(HeroResponseUtils::GetID(kept)); edit != edits.cend()) {
                 kept = **edit;
             }

@@ -10,7 +10,7 @@
 #include "ui/flow/UIRequest.h"
 
 #include <cstddef>
-#include <optional>
+#include <memory>
 
 namespace kavo {
 
@@ -95,7 +95,7 @@ protected:
                 Bus::SetData(_command, {});
             }
             ForgetPlayer();
-            _player.emplace();
+            _player = std::make_unique<PerPlayer>();
         });
     }
 
@@ -134,7 +134,8 @@ private:
     QString _command;
     Reply _response;
     bool _holdsReply = false;
-    std::optional<PerPlayer> _player{std::in_place};
+    // Never null; made afresh, not edited back, so that no field of it is forgotten.
+    std::unique_ptr<PerPlayer> _player = std::make_unique<PerPlayer>();
     // Ends the layout on a full alignment, so that a field added to a service cannot hide in the padding after the
     // last member from the size check above.
     std::max_align_t _end{};
