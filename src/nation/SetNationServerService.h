@@ -21,7 +21,7 @@ public:
 private:
     void OnReply(Reply& reply) override;
 
-    SentRequests<QString> _nationCodes;
+    SentRequests<QString> _nationCodes{APIName()};
 };
 
 } // namespace kavo

@@ -16,7 +16,7 @@ class OpenPvpBoxRewardLeaderboardServerService
 public:
     OpenPvpBoxRewardLeaderboardServerService() : ServerService(EventName::Server::OpenPvpBoxRewardLeaderboard) {}
 
-    static void SendRequest(const QString& rewardId) { Send(RewardId{rewardId}); }
+    static void SendRequest(const QString& rewardId) { SendAndWait(RewardId{rewardId}); }
 
 private:
     /// Asks for the reward history at once, whichever screen shows the prize, so the piggy bank lists it.

@@ -34,7 +34,7 @@ public:
     /// The scene's; without one a reply opens nothing.
     QPointer<const SkipAllGameScreenHandler> screenHandler;
 
-    static void SendRequest() { Send(); }
+    static void SendRequest() { SendAndWait(); }
     static const QList<SkipAllGameResponse>& Data() { return Response().data; }
     /// 0 after a refusal, and for a currency that skipping does not pay.
     static int GetTotalTokenReward(MoneyType type);

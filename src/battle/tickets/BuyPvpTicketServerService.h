@@ -27,7 +27,7 @@ public:
 private:
     void OnReply(Reply& reply) override;
 
-    SentRequests<int> _quantities;
+    SentRequests<int> _quantities{APIName()};
 };
 
 } // namespace kavo

@@ -35,7 +35,7 @@ private:
     void OnReply(Reply& reply) override;
     static void OnUpgradeEnergy(MoneyType paidIn);
 
-    SentRequests<MoneyType> _moneyTypes;
+    SentRequests<MoneyType> _moneyTypes{APIName()};
 };
 
 } // namespace kavo

@@ -85,7 +85,7 @@ private:
         BattleMode mode;
         bool waits;
     };
-    SentRequests<Asked> _asked;
+    SentRequests<Asked> _asked{APIName()};
 };
 
 inline GetHeroListServerService& Roster() {

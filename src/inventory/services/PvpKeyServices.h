@@ -35,7 +35,7 @@ private:
     void OnReply(Reply& reply) override;
     void ForgetPlayer() override;
 
-    SentRequests<int> _keys;
+    SentRequests<int> _keys{APIName()};
     int _replies = 0;
     int _asked = 0;
 };
@@ -46,7 +46,7 @@ class ConvertPvpKeyToRewardServerService
 public:
     ConvertPvpKeyToRewardServerService() : ServerService(EventName::Server::ConvertPvpKeyToReward) {}
 
-    static void SendRequest() { Send(); }
+    static void SendRequest() { SendAndWait(); }
     static const QList<OpenPvpChestResponse>& Data() { return Response().data; }
     /// Both are 0 after a refusal.
     static int TotalPebran() { return Total(true); }

@@ -16,7 +16,7 @@ public:
 private:
     void OnReply(Reply& reply) override;
 
-    SentRequests<AccountRole> _accountRoles;
+    SentRequests<AccountRole> _accountRoles{APIName()};
 };
 
 } // namespace kavo

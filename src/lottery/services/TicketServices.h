@@ -24,7 +24,7 @@ public:
 private:
     void OnReply(Reply& reply) override;
 
-    SentRequests<qsizetype> _ticketCounts;
+    SentRequests<qsizetype> _ticketCounts{APIName()};
     qsizetype _lastBoughtTicketCount = 0;
 };
 

@@ -62,6 +62,10 @@ public:
     const Reply& DeserializeResponseMessage(const ServerFrame& frame) final {
         _response = frame.Read<T>();
         _holdsReply = true;
+        // The answer that the player waited for ends the wait, whatever it says; a late one never comes this far.
+        if (ReplyWaits::IsWaiting(_command)) {
+            ReplyWaits::End(_command);
+        }
         OnReply(_response);
         return _response;
     }
@@ -94,7 +98,8 @@ protected:
         return Message::Instance().SetId(Instance().APIName()).SetRequest(request).Send();
     }
 
-    /// Sends behind the wait panel, which stays until `EndWait`, the end of the link or the bound of a reply.
+    /// Sends behind the wait panel, which stays until the reply or a refusal comes, the link ends or the bound of a
+    /// reply passes. Whatever comes after that bound is let fall before it reaches the service.
     template <class... Request>
     static bool SendAndWait(const Request&... request) {
         UIRequest::ShowDelayPanel.SendRequest();

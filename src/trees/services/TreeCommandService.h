@@ -12,7 +12,7 @@ class TreeCommandService : public ServerService<Self, T> {
 
 public:
     static void SendRequest(const Request& request) {
-        if (Base::Send(request)) {
+        if (Base::SendAndWait(request)) {
             static_cast<TreeCommandService&>(Base::Instance())._sent.Add(request);
         }
         Bus::Emit(EventName::Select::CurrentCareTreeId, request.treeId);
@@ -32,7 +32,7 @@ private:
         Reload();
     }
 
-    SentRequests<Request> _sent;
+    SentRequests<Request> _sent{this->APIName()};
 };
 
 } // namespace kavo
