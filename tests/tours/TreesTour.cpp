@@ -246,7 +246,8 @@ TEST_F(TreesTour, ASaleThatCannotBeReadOrCountedIsToldAndTheNextTapTriesAgain) {
     player.Tap("Enter the sale");
     player.WaitFor("Buy trees");
     player.WaitFor(uncounted);
-    player.Wait(4);
+    player.Photograph("BuyNftTreePopup-uncounted");
+    player.Wait(3.5);
     EXPECT_TRUE(player.CanTap("Buy")) << "the player is not left before a shut Buy";
     const qsizetype asked = counts();
     player.Tap("Buy");
@@ -267,7 +268,7 @@ TEST_F(TreesTour, ASaleThatCannotBeReadOrCountedIsToldAndTheNextTapTriesAgain) {
         }
         player.Tap("Enter the sale");
         player.WaitFor(unread);
-        player.Wait(0.5);
+        player.Photograph(QString("TreeFunFair-") + (isRefused ? "refused" : "unread"));
         EXPECT_FALSE(IsOpen(UIId::BuyNftTreePopup));
         EXPECT_TRUE(player.CanTap("Enter the sale")) << "the next tap asks again";
         player.Wait(4);
