@@ -162,6 +162,7 @@ const HeldCommand HeldCommands[] = {
     {"SetPassword",
      "SET_PASSWORD",
      {"settings", "Account", "Set", "type new_password Secret", "type repeat_password Secret", "Save"}},
+    {"AssembleFragments", "LOAD_INVENTORY", {"bag", "assemble", "Assemble"}},
     {"ClaimPiggyBank", "CLAIM_REWARD_BY_DATE", {"Bank", "claim"}},
     {"PiggyBankDay", "GET_REWARD_HISTORY_BY_DATE", {"Bank", "sources"}},
     {"OpenMysteryChest", "OPEN_MYSTERY_CHEST", {"Mystery Chest", "1 chest", "open now"}},
@@ -192,8 +193,10 @@ TEST_P(EveryHeldCommand, EndsItsWaitWithAWordAndTheLateAnswerChangesNothing) {
     if (!held.atTitle) {
         SignIn();
     }
+    // Held at the last tap, so that what the screens on the way ask for themselves is answered.
+    Walk(held.way.first(held.way.size() - 1));
     Command(QString("hold ") + held.command);
-    Walk(held.way);
+    Walk({held.way.last()});
     const double sent = Clock::Time();
     player.Wait(1);
     EXPECT_TRUE(IsWaitPanelUp() || IsOpen(UIId::LoadingPanel)) << "the player waits while the server is quiet";
