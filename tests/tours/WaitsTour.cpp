@@ -228,14 +228,18 @@ TEST_P(EveryHeldCommand, EndsItsWaitWithAWordAndTheLateAnswerChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Tours, EveryHeldCommand, testing::ValuesIn(HeldCommands),
                          [](const auto& info) { return std::string(info.param.name); });
 
-/// Tries on a bound itself, each with the piggy bank's claim of its first day: the answer when it comes, measured from
-/// the tap, or none.
+/// Tries on a bound itself: the answer when it comes, measured from the tap that sends the command, or none.
 struct BoundTry {
     const char* name;
+    const char* command;
+    Way way;
     /// Seconds from the tap to the answer, as a share of the bound; none for an answer that never comes.
     std::optional<double> answeredAt;
-    /// The bound itself, in seconds; short enough to pass while the wait panel still opens.
-    double bound = 3;
+    /// The bound itself, in seconds.
+    double bound;
+    /// What the answer opens when it is heard, and the taps that leave it.
+    std::optional<UIId> opens = std::nullopt;
+    Way leave = {};
 };
 
 void PrintTo(const BoundTry& bound, std::ostream* out) {
@@ -244,11 +248,23 @@ void PrintTo(const BoundTry& bound, std::ostream* out) {
 
 class EveryBoundTry : public WaitsTour, public testing::WithParamInterface<BoundTry> {};
 
+const Way Claim{"Bank", "claim"};
+const Way OpenChest{"Mystery Chest", "1 chest", "open now"};
+
 const BoundTry BoundTries[] = {
-    {"JustBefore", 0.85},
-    {"JustAfter", 1.15},
-    {"PassingWhileThePanelOpens", std::nullopt, 0.05},
-    {"AnsweredWhileThePanelOpens", 0.5, 0.2},
+    {"ClaimJustBefore", "CLAIM_REWARD_BY_DATE", Claim, 0.85, 3},
+    {"ClaimJustAfter", "CLAIM_REWARD_BY_DATE", Claim, 1.15, 3},
+    // Before the wait panel has even shown itself.
+    {"ClaimPassingBeforeThePanelShows", "CLAIM_REWARD_BY_DATE", Claim, std::nullopt, 0.05},
+    // The chest's opening plays on past the bound.
+    {"ChestJustBeforeItsOpening",
+     "OPEN_MYSTERY_CHEST",
+     OpenChest,
+     0.9,
+     1,
+     UIId::OpenMysteryChestPopup,
+     {"chest", "done"}},
+    {"ChestJustAfter", "OPEN_MYSTERY_CHEST", OpenChest, 1.1, 1, UIId::OpenMysteryChestPopup},
 };
 
 TEST_P(EveryBoundTry, AnAnswerWithinItsBoundCountsAndOneAfterItChangesNothing) {
@@ -257,23 +273,29 @@ TEST_P(EveryBoundTry, AnAnswerWithinItsBoundCountsAndOneAfterItChangesNothing) {
     settings.waits.reply = bound.bound;
     Settings::Apply(settings);
     SignIn();
-    player.Tap("Bank");
-    player.WaitFor("Piggy bank");
-    const int pebran = Balance(MoneyType::Pebran);
-    Command("hold CLAIM_REWARD_BY_DATE");
-    player.Tap("claim");
+    Walk(bound.way.first(bound.way.size() - 1));
+    player.Wait(0.5);
+    // The tokens alone: the energy that the server spends is told by a notice of its own.
+    const QList<int> balances = Balances().first(6);
+    Command(QString("hold ") + bound.command);
+    player.Tap(bound.way.last());
     const double tapped = Clock::Time();
     if (bound.answeredAt) {
         player.Wait(tapped + *bound.answeredAt * bound.bound - Clock::Time());
-        Command("late CLAIM_REWARD_BY_DATE");
+        Command(QString("late ") + bound.command);
     }
-    player.Wait(bound.bound + 1.5 - (Clock::Time() - tapped));
+    player.Wait(tapped + bound.bound + 1 - Clock::Time());
     const bool inTime = bound.answeredAt && *bound.answeredAt < 1;
     EXPECT_EQ(player.Sees(ReplyWaits::TooLong), !inTime);
-    EXPECT_EQ(Balance(MoneyType::Pebran) > pebran, inTime) << "an answer in time is counted, a late one is not";
+    EXPECT_EQ(Balances().first(6) != balances, inTime) << "an answer in time is counted, a late one is not";
+    if (bound.opens) {
+        EXPECT_EQ(IsOpen(*bound.opens), inTime);
+    }
     EXPECT_FALSE(IsWaitPanelUp());
-    player.Wait(4);
-    EXPECT_TRUE(player.CanTap("Piggy bank") || player.CanTap("Bank")) << "the bank's page answers taps";
+    player.Wait(3);
+    if (inTime) {
+        Walk(bound.leave);
+    }
     EXPECT_TRUE(BackToHall());
 }
 
