@@ -175,7 +175,7 @@ Server::Answer Sandbox::OnRequest(const QUrl& url, const QByteArray& body) {
 
 QByteArray Sandbox::Reply(Session& session, const QString& id, const QJsonObject& data) {
     if (IsHeld(id)) {
-        // The server did what it was asked, and its answer waits for a release.
+        // The server did what it was asked, and its answer waits for `late`.
         _held.append({id, Reply(session, id, data)});
         return {};
     }
