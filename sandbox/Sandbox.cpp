@@ -56,6 +56,20 @@ QString Sandbox::Command(const QString& line) {
         SendAfter(order.words[0], order.words[1]);
         return "ok";
     }
+    if (name == "late") {
+        if (order.words.size() != 1) {
+            return "error: expected one command id (late ID)";
+        }
+        for (qsizetype held = 0; held < _held.size(); ++held) {
+            if (_held[held].id == order.words.first()) {
+                // Whoever plays now hears it, on whatever link they have: the frame belongs to no one.
+                _world.PushText(order.Player().address, _held.takeAt(held).text);
+                Flush();
+                return "ok";
+            }
+        }
+        return "error: nothing of that id is held";
+    }
     for (const Routes::ConsoleCommand& command : std::as_const(_routes.console)) {
         if (command.usage.section(' ', 0, 0) != name) {
             continue;
@@ -160,6 +174,11 @@ Server::Answer Sandbox::OnRequest(const QUrl& url, const QByteArray& body) {
 }
 
 QByteArray Sandbox::Reply(Session& session, const QString& id, const QJsonObject& data) {
+    if (IsHeld(id)) {
+        // The server did what it was asked, and its answer waits for `late`.
+        _held.append({id, Reply(session, id, data)});
+        return {};
+    }
     try {
         if (const auto text = TakeOverride(id)) {
             return *text;
@@ -182,7 +201,6 @@ std::optional<QByteArray> Sandbox::TakeOverride(const QString& name) {
 }
 
 bool Sandbox::IsHeld(const QString& id) {
-    // A reply takes its override before it is queued, so what is held here is a push.
     QList<Override>& overrides = _overrides[id];
     if (overrides.isEmpty() || overrides.first().isRefusal || !overrides.first().text.isEmpty()) {
         return false;
@@ -200,6 +218,9 @@ QString Sandbox::Help() const {
     help += QString("\n  %1 %2")
                 .arg(QString("after ID LATER").leftJustified(39),
                      "send the next reply or push of an id after the next of another");
+    help += QString("\n  %1 %2")
+                .arg(QString("late ID").leftJustified(39),
+                     "send the player, late, the oldest reply or push of an id that was held");
     for (const Routes::ConsoleCommand& command : _routes.console) {
         help += QString("\n  %1 %2").arg(command.usage.leftJustified(39), command.help);
     }
@@ -214,6 +235,7 @@ void Sandbox::Flush() {
         case Outgoing::Frame: {
             const QString id = QJsonDocument::fromJson(next.text).object()["id"].toString();
             if (IsHeld(id)) {
+                _held.append({id, next.text});
                 break;
             }
             if (const auto later = _sendAfter.find(id); later != _sendAfter.end()) {

@@ -38,7 +38,8 @@ public:
 
     /// Refuses the next use of a command id, a REST path or "/rpc", changing nothing.
     void RefuseNext(const QString& name, const QString& errorText);
-    /// Answers it with this very frame or body instead; a command given no text gets no reply.
+    /// Answers it with this very frame or body instead. A command given no text is held: done, and its reply kept back
+    /// until `late ID`.
     void AnswerNext(const QString& name, const QByteArray& text);
     /// Sends the next reply or push of that id twice.
     void RepeatNext(const QString& id);
@@ -66,6 +67,12 @@ private:
         QByteArray text;
     };
 
+    /// A reply or a push that a hold kept back.
+    struct Held {
+        QString id;
+        QByteArray text;
+    };
+
     void OnOpened(int socket);
     void OnFrame(int socket, const QString& text);
     void OnClosed(int socket);
@@ -73,7 +80,7 @@ private:
     QByteArray Reply(Session& session, const QString& id, const QJsonObject& data);
     /// The text that replaces this answer, if any; throws the refusal that was asked for.
     std::optional<QByteArray> TakeOverride(const QString& name);
-    /// Whether a push of this id is held, which uses up the hold.
+    /// Whether a reply or push of this id is held, which uses up the hold.
     bool IsHeld(const QString& id);
     void Send(const Outgoing& frame, const QString& id);
     QString Help() const;
@@ -92,6 +99,7 @@ private:
         Outgoing frame;
     };
     QList<KeptBack> _keptBack;
+    QList<Held> _held;
     QList<Frame> _received;
     QList<Request> _requests;
     bool _keepRecord = true;

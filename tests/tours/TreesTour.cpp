@@ -231,6 +231,58 @@ TEST_F(TreesTour, TheSaleLeadsEachStageToItsScreen) {
     player.Photograph("InsufficientTreePopup");
 }
 
+// What the sale's two questions to the web can meet: a server that answers with an error, and a body that is no sale.
+TEST_F(TreesTour, ASaleThatCannotBeReadOrCountedIsToldAndTheNextTapTriesAgain) {
+    const QString saleInfo = "/data/open-tree-info";
+    const QString treesLeft = "/tree/get-remaining-tree";
+    const QString unread = "The sale could not be read. Please try again later.";
+    const QString uncounted = "The trees left could not be counted. Please try again later.";
+    const auto counts = [&] {
+        return std::ranges::count_if(box.Requests(),
+                                     [&](const auto& request) { return request.url.path() == treesLeft; });
+    };
+    Command("sale public 5");
+    SignIn();
+    player.Tap("Tree Farm");
+    player.Tap("Tree fair");
+    player.Wait(1.5);
+
+    // The count, never learnt, is asked for again by the tap on Buy, which then goes on.
+    box.RefuseNext(treesLeft, "The counter is resting");
+    player.Tap("Enter the sale");
+    player.WaitFor("Buy trees");
+    player.WaitFor(uncounted);
+    player.Photograph("BuyNftTreePopup-uncounted");
+    player.Wait(3.5);
+    EXPECT_TRUE(player.CanTap("Buy")) << "the player is not left before a shut Buy";
+    const qsizetype asked = counts();
+    player.Tap("Buy");
+    player.WaitFor("Buy one tree?");
+    EXPECT_EQ(counts(), asked + 1);
+    EXPECT_FALSE(player.Sees(uncounted));
+    player.Tap("Cancel");
+    player.Wait(0.5);
+    player.Tap("close");
+    player.Wait(0.5);
+
+    for (const bool isRefused : {true, false}) {
+        SCOPED_TRACE(isRefused ? "refused" : "unreadable");
+        if (isRefused) {
+            box.RefuseNext(saleInfo, "The sale is resting");
+        } else {
+            box.AnswerNext(saleInfo, "<html>Gateway</html>");
+        }
+        player.Tap("Enter the sale");
+        player.WaitFor(unread);
+        player.Photograph(QString("TreeFunFair-") + (isRefused ? "refused" : "unread"));
+        EXPECT_FALSE(IsOpen(UIId::BuyNftTreePopup));
+        EXPECT_TRUE(player.CanTap("Enter the sale")) << "the next tap asks again";
+        player.Wait(4);
+    }
+    player.Tap("Enter the sale");
+    player.WaitFor("Buy trees");
+}
+
 TEST_F(TreesTour, ThreeBoughtTreesAreRevealedOneByOne) {
     sandbox::Account& alice = box.Player("alice");
     alice.wallet.busd = 250;

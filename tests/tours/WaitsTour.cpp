@@ -1,4 +1,6 @@
 #include "core/settings/Settings.h"
+#include "engine/core/Enums.h"
+#include "engine/time/Clock.h"
 #include "net/link/ReplyWaits.h"
 #include "net/services/NetworkService.h"
 #include "support/TourTest.h"
@@ -6,25 +8,75 @@
 namespace kavo {
 namespace {
 
+/// The taps that lead from the hall to a control, the last of them sending a command. "type NAME TEXT" types instead,
+/// "slide NAME SHARE" drags a slider, "sandbox LINE" runs a line of the sandbox's console, and "sign in" fills the
+/// login form from the title and sends it.
+using Way = QStringList;
+
 /// A slow, silent or chattering server against a player who only taps.
 class WaitsTour : public TourTest {
 protected:
+    WaitsTour() { ShortenBounds(); }
+
+    void Restart() override {
+        TourTest::Restart();
+        ShortenBounds();
+    }
+
+    /// Bounds short enough for a quick test, and long enough for the sandbox's own pauses: a battle enters 4 s after it
+    /// is granted.
+    static void ShortenBounds() {
+        Settings settings = Settings::Current();
+        settings.waits = {.reply = 3, .battleStart = 8, .battleSilence = 75, .load = 8};
+        Settings::Apply(settings);
+    }
+
     static const WaitBounds& Bounds() { return Settings::Current().waits; }
 
     /// The hall is in front and its buttons answer.
     bool AtHall() { return IsOpen(UIId::MainHallWindow) && player.CanTap("Arena"); }
+    /// The title is in front, and its way into the game answers.
+    bool AtTitle() {
+        return IsOpen(UIId::LoginWindow) && !IsOpen(UIId::LoginFormPopup) && !IsOpen(UIId::LoadingPanel) &&
+               player.CanTap("Play");
+    }
 
-    /// Presses the back key as a lost player does, a few times at most, until the hall is in front.
-    bool BackToHall() {
-        for (int press = 0; press < 6 && !AtHall(); ++press) {
-            player.PressBack();
+    /// Taps as a lost player does, a few times at most, until the hall is in front, or the title when the player has
+    /// not signed in: what the screen offers to leave, or else the back key.
+    bool TapBack(bool toTitle = false) {
+        const auto isThere = [&] { return toTitle ? AtTitle() : AtHall(); };
+        for (int press = 0; press < 6 && !isThere(); ++press) {
+            if (player.CanTap("Sign in again")) {
+                player.Tap("Sign in again");
+            } else {
+                player.PressBack();
+            }
             player.Wait(0.6);
         }
-        return AtHall();
+        return isThere();
+    }
+    bool BackToHall() { return TapBack(); }
+
+    void Walk(const Way& way) {
+        for (const QString& step : way) {
+            const QStringList words = step.split(' ');
+            if (step == "sign in") {
+                SendLoginForm("alice");
+            } else if (step.startsWith("type ")) {
+                player.Type(QString(words[1]).replace('_', ' '), words.mid(2).join(' '));
+            } else if (step.startsWith("slide ")) {
+                player.Slide(words[1], words[2].toDouble());
+            } else if (step.startsWith("sandbox ")) {
+                Command(words.mid(1).join(' '));
+            } else {
+                player.Tap(step);
+                player.Wait(0.4);
+            }
+        }
     }
 
 public:
-    // What a player taps to send the commands below; the table of held commands names them.
+    // What a player taps to send the commands below.
     void FightBoss() {
         player.Tap("Arena");
         player.Tap("Battle");
@@ -32,24 +84,9 @@ public:
         player.Tap("fight boss");
     }
 
-    void FightPlayer() {
-        player.Tap("Arena");
-        player.Tap("Battle");
-        player.Tap("fight player");
-    }
-
     void UpgradeEnergy() {
         player.Tap("open energy");
         player.Tap("pay in VeKo");
-        player.Tap("Confirm");
-    }
-
-    void ChangeNation() {
-        box.Player("alice").nationChanged = {};
-        player.Tap("profile");
-        player.Tap("Change nation");
-        player.Tap("Japan");
-        player.Tap("Choose");
         player.Tap("Confirm");
     }
 
@@ -61,45 +98,271 @@ protected:
     }
 
     int Balance(MoneyType type) { return NetworkService::PlayerInfo().inventory.GetMoney(type); }
-};
 
-/// Every command that the player waits on, held at a screen that sends it. A new one joins by a line.
-struct HeldCommand {
-    const char* command;
-    void (WaitsTour::*send)();
-    double WaitBounds::*bound;
-};
-
-const HeldCommand HeldCommands[] = {
-    {"PLAY_PVE", &WaitsTour::FightBoss, &WaitBounds::reply},
-    {"START_GAME", &WaitsTour::FightBoss, &WaitBounds::battleStart},
-    {"PLAY_PVP", &WaitsTour::FightPlayer, &WaitBounds::reply},
-    {"UPGRADE_ENERGY_CAPACITY", &WaitsTour::UpgradeEnergy, &WaitBounds::reply},
-    {"SET_NATION", &WaitsTour::ChangeNation, &WaitBounds::reply},
-};
-
-TEST_F(WaitsTour, EveryHeldReplyEndsItsWaitWithAWordAndThePlayerTapsBackToTheHall) {
-    SignIn();
-    for (const HeldCommand& held : HeldCommands) {
-        SCOPED_TRACE(held.command);
-        Command(QString("hold ") + held.command);
-        const int pebran = Balance(MoneyType::Pebran);
-        const int veko = Balance(MoneyType::VeKo);
-        (this->*held.send)();
-        player.Wait(1);
-        EXPECT_TRUE(IsWaitPanelUp()) << "the player waits while the server is quiet";
-        player.Wait(Bounds().*held.bound + 2);
-        EXPECT_FALSE(IsWaitPanelUp());
-        EXPECT_TRUE(player.Sees(ReplyWaits::TooLong));
-
-        // What the server says after the bound is let fall.
-        box.Push("alice", QString(R"({"id":"%1","data":"ok"})").arg(held.command).toUtf8());
-        Settle();
-        player.Wait(1);
-        EXPECT_EQ(Balance(MoneyType::Pebran), pebran);
-        EXPECT_EQ(Balance(MoneyType::VeKo), veko);
-        EXPECT_TRUE(BackToHall()) << "within a few taps of the bound";
+    /// Every balance that a late answer could change.
+    QList<int> Balances() {
+        QList<int> balances;
+        for (const MoneyType type : {MoneyType::Pebran, MoneyType::Kavo, MoneyType::PvpTicket, MoneyType::VeKo,
+                                     MoneyType::Solix, MoneyType::BUsd}) {
+            balances.append(Balance(type));
+        }
+        balances.append(NetworkService::PlayerInfo().energyInfo->Current());
+        balances.append(NetworkService::PlayerInfo().energyInfo->Level());
+        return balances;
     }
+
+    /// What the client has sent since a count of the sandbox's frames, but for what it sends by the clock: the
+    /// keep-alive, and the mystery chest's info while its shop is open.
+    QStringList SentSince(qsizetype count) {
+        static const QStringList byTheClock{"P", "GET_MYSTERY_CHEST_INFO"};
+        QStringList ids;
+        for (qsizetype frame = count; frame < box.Received().size(); ++frame) {
+            if (!byTheClock.contains(box.Received()[frame].id)) {
+                ids.append(box.Received()[frame].id);
+            }
+        }
+        return ids;
+    }
+};
+
+/// A command that the player waits on, held at a screen that sends it.
+struct HeldCommand {
+    const char* name;
+    const char* command;
+    Way way;
+    double WaitBounds::*bound = &WaitBounds::reply;
+    /// The command is sent before the player has signed in, or while the loads after it run.
+    bool atTitle = false;
+};
+
+void PrintTo(const HeldCommand& held, std::ostream* out) {
+    *out << held.name;
+}
+
+class EveryHeldCommand : public WaitsTour, public testing::WithParamInterface<HeldCommand> {};
+
+// Every command that the client waits on, at each screen that sends it: behind the wait panel, before a control that
+// waits, or on the loading screen. A new one joins by a line.
+const HeldCommand HeldCommands[] = {
+    // On a real link what follows a held reply waits behind it: the start of the battle that it granted too.
+    {"FightBoss", "PLAY_PVE", {"sandbox hold START_GAME", "Arena", "Battle", "fight boss"}},
+    {"BossBattleStart", "START_GAME", {"Arena", "Battle", "fight boss"}, &WaitBounds::battleStart},
+    {"FightPlayer", "PLAY_PVP", {"sandbox hold START_GAME", "Arena", "Battle", "fight player"}},
+    // A rival stands in after the bound: the battle that the server starts then is not the player's any more.
+    {"FightPlayerRivalAfterTheBound", "PLAY_PVP", {"Arena", "Battle", "fight player"}},
+    {"SkipAllBattles", "SKIP_ALL_GAME", {"Arena", "skip all battles", "Skip all"}},
+    {"SkipAllFromChests", "SKIP_ALL_GAME", {"Arena", "Chests", "skip all battles", "Skip all"}},
+    {"BuyPvpTickets", "BUY_PVP_TICKET", {"Arena", "tickets", "type ticket_quantity 3", "buy tickets", "Confirm"}},
+    {"ClaimSeasonPrize", "OPEN_PVP_BOX_REWARD_LEADERBOARD", {"sandbox prize 3", "Arena", "claim prize"}},
+    {"OpenPvpChest", "OPEN_PVP_BOX_REWARD_EARNKEY", {"Arena", "Chests", "open 1"}},
+    {"ConvertPvpKeys", "CONVERT_PVP_KEY_TO_REWARD", {"Arena", "Chests", "convert keys", "Open all"}},
+    {"TeamSupport", "SELECT_TEAM_HERO", {"Heroes", "Team", "empty Support 2"}},
+    {"TeamMode", "GET_LIST_HERO", {"Heroes", "Team", "PvE"}},
+    {"RestoreLevels", "RESTORE_HERO_LEVEL", {"Heroes", "Restore", "Cell 0", "restore levels", "confirm restore"}},
+    {"UpgradeEnergy", "UPGRADE_ENERGY_CAPACITY", {"open energy", "pay in VeKo", "Confirm"}},
+    {"ChangeNation", "SET_NATION", {"profile", "Change nation", "Japan", "Choose", "Confirm"}},
+    {"SetPassword",
+     "SET_PASSWORD",
+     {"settings", "Account", "Set", "type new_password Secret", "type repeat_password Secret", "Save"}},
+    {"AssembleFragments", "LOAD_INVENTORY", {"bag", "assemble", "Assemble"}},
+    {"ClaimPiggyBank", "CLAIM_REWARD_BY_DATE", {"Bank", "claim"}},
+    {"PiggyBankDay", "GET_REWARD_HISTORY_BY_DATE", {"Bank", "sources"}},
+    {"OpenMysteryChest", "OPEN_MYSTERY_CHEST", {"Mystery Chest", "1 chest", "open now"}},
+    {"ClaimLuckyPoints", "CLAIM_MYSTERY_CHEST_LUCKY_POINT", {"sandbox lucky 104", "Mystery Chest", "claim"}},
+    {"BuyLotteryTickets", "BUY_LOTTERY_TICKET", {"Lottery", "close", "quick pick", "buy", "Buy"}},
+    {"WaterTree", "WATERING_TREE", {"Tree Farm", "Care", "Water & fertilise", "slide Water 1", "pay in VeKo", "Pay"}},
+    {"FertiliseTree",
+     "FERTILIZING_TREE",
+     {"Tree Farm", "Care", "Water & fertilise", "slide Fertiliser 1", "pay in VeKo", "Pay"}},
+    {"DeactivateTree", "INACTIVE_TREE", {"Tree Farm", "Care", "Deactivate", "Deactivate"}},
+    {"RestoreTree", "RESTORE_DYING_TREE", {"Tree Farm", "tree #104", "Care", "Restore", "Restore", "Restore"}},
+    {"PlantHero",
+     "ACTIVE_TREE",
+     {"Tree Farm", "tree #103", "Care", "Plant a hero", "plantable hero", "Plant", "Plant"}},
+    {"SignIn", "LOGIN_BY_PASSWORD", {"sign in"}, &WaitBounds::reply, true},
+    {"LoadConfig", "LOAD_GAME_CONFIG", {"sign in"}, &WaitBounds::load, true},
+    {"LoadHeroes", "GET_LIST_HERO", {"sign in"}, &WaitBounds::load, true},
+    {"LoadPiggyBank", "GET_REWARD_HISTORY_ALL", {"sign in"}, &WaitBounds::load, true},
+    {"LoadTrees", "GET_LIST_TREE", {"sign in"}, &WaitBounds::load, true},
+};
+
+TEST_P(EveryHeldCommand, EndsItsWaitWithAWordAndTheLateAnswerChangesNothing) {
+    const HeldCommand& held = GetParam();
+    sandbox::Account& alice = box.Player("alice");
+    alice.pebran = 1'000'000;
+    alice.veko = 1'000'000;
+    alice.nationChanged = {};
+    if (!held.atTitle) {
+        SignIn();
+    }
+    // Held at the last tap, so that what the screens on the way ask for themselves is answered.
+    Walk(held.way.first(held.way.size() - 1));
+    Command(QString("hold ") + held.command);
+    Walk({held.way.last()});
+    const double sent = Clock::Time();
+    player.Wait(1);
+    EXPECT_TRUE(IsWaitPanelUp() || IsOpen(UIId::LoadingPanel)) << "the player waits while the server is quiet";
+    EXPECT_FALSE(player.Sees("The server is taking too long to answer.")) << "within the bound";
+
+    ASSERT_TRUE(RunUntil([this] { return player.Sees("The server is taking too long to answer."); },
+                         Bounds().*held.bound + 1.5))
+        << "the player is told at the bound";
+    EXPECT_GE(Clock::Time() - sent, Bounds().*held.bound - 0.5);
+    EXPECT_FALSE(IsWaitPanelUp());
+    player.Wait(0.5);
+
+    // The server's answer comes after all: it opens, sends and changes nothing. The sandbox holds it, so the way did
+    // send what it was to send.
+    const QList<int> balances = Balances();
+    const QList<UIId> open = ActiveUIs::UIs();
+    const qsizetype frames = box.Received().size();
+    Command(QString("late ") + held.command);
+    player.Wait(1.5);
+    EXPECT_EQ(Balances(), balances);
+    for (const UIId screen : ActiveUIs::UIs()) {
+        EXPECT_TRUE(open.contains(screen) || screen == UIId::ToastPanel) << "opened " << EnumName(screen).toStdString();
+    }
+    EXPECT_EQ(SentSince(frames), QStringList());
+    EXPECT_TRUE(TapBack(held.atTitle)) << "within a few taps of the bound: "
+                                       << player.Texts().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, EveryHeldCommand, testing::ValuesIn(HeldCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Tries on a bound itself: the answer when it comes, measured from the tap that sends the command, or none.
+struct BoundTry {
+    const char* name;
+    const char* command;
+    Way way;
+    /// Seconds from the tap to the answer, as a share of the bound; none for an answer that never comes.
+    std::optional<double> answeredAt;
+    /// The bound itself, in seconds.
+    double bound;
+    /// What the answer opens when it is heard, and the taps that leave it.
+    std::optional<UIId> opens = std::nullopt;
+    Way leave = {};
+};
+
+void PrintTo(const BoundTry& bound, std::ostream* out) {
+    *out << bound.name;
+}
+
+class EveryBoundTry : public WaitsTour, public testing::WithParamInterface<BoundTry> {};
+
+const Way Claim{"Bank", "claim"};
+const Way OpenChest{"Mystery Chest", "1 chest", "open now"};
+
+const BoundTry BoundTries[] = {
+    {"ClaimJustBefore", "CLAIM_REWARD_BY_DATE", Claim, 0.85, 3},
+    {"ClaimJustAfter", "CLAIM_REWARD_BY_DATE", Claim, 1.15, 3},
+    // Before the wait panel has even shown itself.
+    {"ClaimPassingBeforeThePanelShows", "CLAIM_REWARD_BY_DATE", Claim, std::nullopt, 0.05},
+    // The chest's opening plays on past the bound.
+    {"ChestJustBeforeItsOpening",
+     "OPEN_MYSTERY_CHEST",
+     OpenChest,
+     0.9,
+     1,
+     UIId::OpenMysteryChestPopup,
+     {"chest", "done"}},
+    {"ChestJustAfter", "OPEN_MYSTERY_CHEST", OpenChest, 1.1, 1, UIId::OpenMysteryChestPopup},
+};
+
+TEST_P(EveryBoundTry, AnAnswerWithinItsBoundCountsAndOneAfterItChangesNothing) {
+    const BoundTry& bound = GetParam();
+    Settings settings = Settings::Current();
+    settings.waits.reply = bound.bound;
+    Settings::Apply(settings);
+    SignIn();
+    Walk(bound.way.first(bound.way.size() - 1));
+    player.Wait(0.5);
+    // The tokens alone: the energy that the server spends is told by a notice of its own.
+    const QList<int> balances = Balances().first(6);
+    Command(QString("hold ") + bound.command);
+    player.Tap(bound.way.last());
+    const double tapped = Clock::Time();
+    if (bound.answeredAt) {
+        player.Wait(tapped + *bound.answeredAt * bound.bound - Clock::Time());
+        Command(QString("late ") + bound.command);
+    }
+    player.Wait(tapped + bound.bound + 1 - Clock::Time());
+    const bool inTime = bound.answeredAt && *bound.answeredAt < 1;
+    EXPECT_EQ(player.Sees(ReplyWaits::TooLong), !inTime);
+    EXPECT_EQ(Balances().first(6) != balances, inTime) << "an answer in time is counted, a late one is not";
+    if (bound.opens) {
+        EXPECT_EQ(IsOpen(*bound.opens), inTime);
+    }
+    EXPECT_FALSE(IsWaitPanelUp());
+    player.Wait(3);
+    if (inTime) {
+        Walk(bound.leave);
+    }
+    EXPECT_TRUE(BackToHall());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, EveryBoundTry, testing::ValuesIn(BoundTries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The next try after a late answer is answered as itself: the late answer took its own request with it.
+TEST_F(WaitsTour, AfterALateAnswerTheNextTryIsChargedAsItAsked) {
+    sandbox::Account& alice = box.Player("alice");
+    alice.pebran = 1'000'000;
+    alice.veko = 1'000'000;
+    SignIn();
+    const int veko = Balance(MoneyType::VeKo);
+    const int pebran = Balance(MoneyType::Pebran);
+    Command("hold UPGRADE_ENERGY_CAPACITY");
+    player.Tap("open energy");
+    player.Tap("pay in Pebran");
+    player.Tap("Confirm");
+    player.WaitFor(ReplyWaits::TooLong, Bounds().reply + 1.5);
+    ASSERT_TRUE(BackToHall());
+    player.Tap("open energy");
+    player.Tap("pay in VeKo");
+    player.Tap("Confirm");
+    player.Wait(0.5);
+    Command("late UPGRADE_ENERGY_CAPACITY");
+    player.Wait(2);
+    EXPECT_EQ(Balance(MoneyType::Pebran), pebran) << "the late answer to the Pebran upgrade charges nothing";
+    EXPECT_LT(Balance(MoneyType::VeKo), veko) << "the VeKo upgrade is charged in VeKo";
+    EXPECT_TRUE(BackToHall());
+}
+
+// The link ends while the player waits: the wait ends with it, with no word about a slow server, and the title is a
+// tap away. The next player to sign in hears nothing of the first one's wait, nor of its answer.
+TEST_F(WaitsTour, ALinkCutMidWaitEndsItAndTheNextPlayerHearsNothingOfIt) {
+    SignIn("alice");
+    player.Tap("Bank");
+    player.WaitFor("Piggy bank");
+    Command("hold CLAIM_REWARD_BY_DATE");
+    player.Tap("claim");
+    player.Wait(1);
+    ASSERT_TRUE(IsWaitPanelUp());
+    Command("drop");
+    player.Wait(0.5);
+    EXPECT_FALSE(IsWaitPanelUp()) << "the wait ends with the link";
+    player.Wait(Bounds().reply + 1);
+    EXPECT_FALSE(player.Sees(ReplyWaits::TooLong)) << "no word of a slow server for a link that is gone";
+    player.Tap("Reconnect");
+    ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::LoginWindow); }, 10));
+    Settle();
+
+    SignIn("bob");
+    player.Tap("Bank");
+    player.WaitFor("Piggy bank");
+    const int pebran = Balance(MoneyType::Pebran);
+    const qsizetype frames = box.Received().size();
+    Command("@bob late CLAIM_REWARD_BY_DATE");
+    player.Wait(Bounds().reply + 1);
+    EXPECT_EQ(Balance(MoneyType::Pebran), pebran) << "alice's claim pays bob nothing";
+    EXPECT_FALSE(player.Sees(ReplyWaits::TooLong));
+    EXPECT_FALSE(IsWaitPanelUp());
+    EXPECT_EQ(SentSince(frames), QStringList());
+    player.Tap("claim");
+    player.Wait(1);
+    EXPECT_GT(Balance(MoneyType::Pebran), pebran) << "bob's own claim is his";
+    EXPECT_TRUE(BackToHall());
 }
 
 TEST_F(WaitsTour, AGrantedBattleThatNeverStartsLeavesNoHandOverTheArena) {

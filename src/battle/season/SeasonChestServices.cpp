@@ -6,7 +6,7 @@
 namespace kavo {
 
 void OpenPvpBoxRewardLeaderboardServerService::SendRequest(const QString& rewardId) {
-    if (Send(RewardId{rewardId})) {
+    if (SendAndWait(RewardId{rewardId})) {
         Instance().ThisPlayer().sent.Add(rewardId);
     }
 }

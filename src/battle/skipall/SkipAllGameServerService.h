@@ -32,7 +32,7 @@ class SkipAllGameServerService : public ServerService<SkipAllGameServerService, 
 public:
     SkipAllGameServerService() : ServerService(EventName::Server::SkipAllGame) {}
 
-    static void SendRequest() { Send(); }
+    static void SendRequest() { SendAndWait(); }
     static const QList<SkipAllGameResponse>& Data() { return Response().data; }
     /// 0 after a refusal, and for a currency that skipping does not pay.
     static int GetTotalTokenReward(MoneyType type);

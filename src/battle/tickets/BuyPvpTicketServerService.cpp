@@ -8,7 +8,7 @@
 namespace kavo {
 
 void BuyPvpTicketServerService::SendRequest(const BuyPvpTicketRequest& request) {
-    if (Send(request)) {
+    if (SendAndWait(request)) {
         Instance().ThisPlayer().sent.Add(request.numberPVPTicket);
     }
 }

@@ -12,6 +12,10 @@ inline const QString LoadEssentialData = "LoadEssentialData";
 inline const QString PlayerChanged = "PlayerChanged";
 /// A wait for the server passed its bound; the data is the id that was awaited.
 inline const QString WaitTimedOut = "WaitTimedOut";
+/// An answer came after its wait was given up, and was let fall before any service heard it; the data is its id.
+inline const QString AnswerLetFall = "AnswerLetFall";
+/// The trees left in the sale could not be learnt, and the player has been told.
+inline const QString TreesUncounted = "TreesUncounted";
 inline const QString MainHeroOldable = "main_hero_oldable";
 inline const QString EventSystem = "event_system";
 inline const QString EventPvpKeyUpdate = "EVENT_PVP_KEY_UPDATE";

@@ -30,6 +30,8 @@ struct WaitBounds {
     double battleStart = 20;
     /// From one push of a running battle to the next; a round lasts under half a minute.
     double battleSilence = 75;
+    /// From one answer of the loads after a login to the next, past which the loading screen offers a way on.
+    double load = 20;
 };
 
 /// Whom the client talks to; the defaults point at the sandbox. No base address ends in a slash.

@@ -17,7 +17,7 @@ public:
     RestoreHeroLevelServerService() : ServerService(EventName::Server::RestoreHeroLevel) {}
 
     /// Answers whether the command left.
-    static bool SendRequest(const RestoreHeroLevelRequest& request) { return Send(request); }
+    static bool SendRequest(const RestoreHeroLevelRequest& request) { return SendAndWait(request); }
 };
 
 } // namespace kavo

@@ -26,6 +26,8 @@ struct HeldRoster {
         bool waits;
     };
 
+    explicit HeldRoster(const QString& command) : asked(command) {}
+
     std::optional<HeroList> full;
     HeroList displayed;
     HeroIds displayedIds;

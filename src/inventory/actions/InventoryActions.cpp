@@ -82,7 +82,7 @@ void InventoryActionHandler::Handle() const {
     if (NetworkService::IsNotLogged()) {
         return;
     }
-    LoadInventoryServerService::SendRequest();
+    LoadInventoryServerService::SendRequestAndWait();
     Bus::Emit(EventName::ScreenEvent::RequestOpenScreen, OpenScreenRequest{goToScreen, {}});
 }
 

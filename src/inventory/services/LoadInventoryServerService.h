@@ -11,6 +11,8 @@ public:
     LoadInventoryServerService() : ServerService(EventName::Server::LoadInventory) {}
 
     static void SendRequest() { Send(); }
+    /// The reload after an action in the bag, whose outcome the player waits to be told.
+    static void SendRequestAndWait() { SendAndWait(); }
 };
 
 } // namespace kavo

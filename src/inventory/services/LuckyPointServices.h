@@ -33,7 +33,7 @@ class ClaimMysteryChestLuckyPointServerService
 public:
     ClaimMysteryChestLuckyPointServerService() : ServerService(EventName::Server::ClaimMysteryChestLuckyPoint) {}
 
-    static void SendRequest() { Send(); }
+    static void SendRequest() { SendAndWait(); }
 };
 
 } // namespace kavo

@@ -36,7 +36,7 @@ class OpenMysteryChestServerService
 public:
     OpenMysteryChestServerService() : ServerService(EventName::Server::OpenMysteryChest) {}
 
-    static void SendRequest(const OpenMysteryChestRequest& request) { Send(request); }
+    static void SendRequest(const OpenMysteryChestRequest& request) { SendAndWait(request); }
 
     static QList<OpenMysteryChestResponse> Data();
     static int GetReward(RewardMysteryType type);

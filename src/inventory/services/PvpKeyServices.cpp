@@ -15,7 +15,7 @@ int ConvertPvpKeyToRewardServerService::Total(bool ofPebran) {
 }
 
 void OpenPvpBoxRewardEarnKeyServerService::SendRequest(int numberPVPKey) {
-    if (Send(NumberPvpKey{numberPVPKey})) {
+    if (SendAndWait(NumberPvpKey{numberPVPKey})) {
         Instance().ThisPlayer().keys.Add(numberPVPKey);
     }
 }

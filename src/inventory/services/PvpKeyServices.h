@@ -20,6 +20,8 @@ struct OpenPvpChestResponse {
 
 /// The keys of the player's openings that are on their way, and how many the last reply answered.
 struct PvpChestsAsked {
+    explicit PvpChestsAsked(const QString& command) : keys(command) {}
+
     SentRequests<int> keys;
     int asked = 0;
 };
@@ -54,7 +56,7 @@ class ConvertPvpKeyToRewardServerService
 public:
     ConvertPvpKeyToRewardServerService() : ServerService(EventName::Server::ConvertPvpKeyToReward) {}
 
-    static void SendRequest() { Send(); }
+    static void SendRequest() { SendAndWait(); }
     static const QList<OpenPvpChestResponse>& Data() { return Response().data; }
     /// Both are 0 after a refusal.
     static int TotalPebran() { return Total(true); }

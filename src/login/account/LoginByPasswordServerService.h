@@ -12,7 +12,7 @@ class LoginByPasswordServerService
 public:
     LoginByPasswordServerService() : ServerService(EventName::Server::LoginByPassword) {}
 
-    static void SendRequest(const ILoginByHashPasswordRequest& request) { Send(request.HashPassword()); }
+    static void SendRequest(const ILoginByHashPasswordRequest& request) { SendAndWait(request.HashPassword()); }
     static kavo::LoginMode LoginMode() { return Instance().loginMode; }
 
 private:

@@ -5,7 +5,7 @@
 namespace kavo {
 
 void SetPasswordServerService::SendRequest(const IBindingPasswordRequest& request) {
-    if (Send(request.HashPassword())) {
+    if (SendAndWait(request.HashPassword())) {
         Instance().ThisPlayer().sent.Add(request.GetAccountRole());
     }
 }

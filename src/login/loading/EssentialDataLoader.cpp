@@ -6,6 +6,7 @@
 #include "login/account/LoginServerService.h"
 #include "login/loading/LoadingPanelReporter.h"
 #include "net/config/LoadGameConfigServerService.h"
+#include "net/link/ReplyWaits.h"
 #include "net/routing/CommandNextServerResponseQueue.h"
 #include "wallet/piggybank/GetRewardHistoryAllServerService.h"
 
@@ -45,7 +46,21 @@ void EssentialDataLoader::OnCreated() {
     }
     LoadingPanelReporter* reporter = LoadingPanelReporter::Instance();
     On(reporter, &LoadingPanelReporter::OnLoaded, [] { Bus::Emit(EventName::Client::LoadEssentialData); });
-    // A stalled loading starts over with all four loads, or gives way to the sign-in.
+    // Once the player is asked, what was loading is given up: an answer that comes now must not open the hall behind
+    // the question, nor change what the player holds. Trying again asks for the same once more, so an answer that
+    // comes then serves the new attempt; signing in again leaves it given up, as the next login may be another's.
+    On(reporter, &LoadingPanelReporter::OnStalled, [this] {
+        _unloaded = LoadingPanelReporter::Instance()->Unloaded();
+        for (const QString& command : std::as_const(_unloaded)) {
+            ReplyWaits::GiveUp(command);
+        }
+        _attempt.reset();
+    });
+    On(reporter, &LoadingPanelReporter::OnRetry, [this] {
+        for (const QString& command : std::exchange(_unloaded, {})) {
+            ReplyWaits::Resume(command);
+        }
+    });
     On(reporter, &LoadingPanelReporter::OnRetry, &EssentialDataLoader::Load);
     On(reporter, &LoadingPanelReporter::OnGiveUp, [this] {
         Cancel();

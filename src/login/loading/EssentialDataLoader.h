@@ -24,6 +24,8 @@ private:
 
     /// Owns the handlers of the present login's replies.
     std::unique_ptr<QObject> _attempt;
+    /// What a stalled loading had not loaded when it was given up.
+    QStringList _unloaded;
 };
 
 } // namespace kavo

@@ -1,5 +1,7 @@
 #include "login/loading/LoadingPanelReporter.h"
 
+#include "core/settings/Settings.h"
+
 namespace kavo {
 
 void LoadingPanelReporter::AddTask(const QString& name) {
@@ -20,6 +22,14 @@ void LoadingPanelReporter::ResetTasks() {
     _isStalled = false;
 }
 
+QStringList LoadingPanelReporter::Unloaded() const {
+    QStringList unloaded = _tasks;
+    for (const QString& done : _loadedTasks) {
+        unloaded.removeOne(done);
+    }
+    return unloaded;
+}
+
 void LoadingPanelReporter::UpdateProgress() {
     const qsizetype taskCount = std::max<qsizetype>(_tasks.size(), 1);
     // Any progress shows that the server is answering, so the patience starts over.
@@ -29,7 +39,7 @@ void LoadingPanelReporter::UpdateProgress() {
     if (_loadedTasks.size() == taskCount) {
         _finalDelay = After(config->GetFinalDelay(), [this] { emit OnLoaded(); });
     } else if (!_tasks.isEmpty()) {
-        _patience = After(config->answerPatience, [this] {
+        _patience = After(Settings::Current().waits.load, [this] {
             _isStalled = true;
             emit OnStalled();
         });

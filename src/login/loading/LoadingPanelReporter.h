@@ -4,14 +4,12 @@
 
 namespace kavo {
 
-/// How long the loading screen stays after the last load has answered, and how long it waits for an answer, in
-/// seconds.
+/// How long the loading screen stays after the last load has answered, in seconds. How long it waits for an answer is
+/// a bound of the settings, with the others.
 class LoadingConfig : public SceneData {
     KAVO_DATA
     KAVO_FIELD(double, mainHallDelay, 5)
     KAVO_FIELD(double, coverDelay, 1)
-    /// After this long without a load answering, the player is asked whether to try again.
-    KAVO_FIELD(double, answerPatience, 20)
 
     double GetMainHallDelay() const { return mainHallDelay; }
     double GetAnimationCoverDelay() const { return coverDelay; }
@@ -31,6 +29,8 @@ class LoadingPanelReporter : public Singleton<LoadingPanelReporter> {
     void ResetTasks();
 
     bool IsStalled() const { return _isStalled; }
+    /// The tasks added and not yet done.
+    QStringList Unloaded() const;
     void Retry() { emit OnRetry(); }
     void GiveUp() { emit OnGiveUp(); }
 

@@ -5,7 +5,7 @@
 namespace kavo {
 
 void BuyLotteryTicketServerService::SendRequest(const BuyLotteryTicketRequest& request) {
-    if (Send(request)) {
+    if (SendAndWait(request)) {
         Instance().ThisPlayer().ticketCounts.Add(request.heroIds.size());
     }
 }

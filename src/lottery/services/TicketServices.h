@@ -14,6 +14,8 @@ struct BuyLotteryTicketRequest {
 
 /// The player's purchases on their way, and the size of the last one that the server granted.
 struct LotteryTicketsBought {
+    explicit LotteryTicketsBought(const QString& command) : ticketCounts(command) {}
+
     SentRequests<qsizetype> ticketCounts;
     qsizetype lastBoughtTicketCount = 0;
 };

@@ -131,6 +131,8 @@ bool ReplyWaits::Admits(const QString& id) {
     if (self._late.value(id) > 0) {
         --self._late[id];
         KLogger::LogLog("Let fall an answer that came too late: " + id);
+        // What was sent for it is answered, so that the next answer is not taken for it.
+        Bus::Emit(EventName::Client::AnswerLetFall, id);
         return false;
     }
     return true;
@@ -214,6 +216,19 @@ void ReplyWaits::Abandon(const QString& id) {
     self.LowerPanelIfIdle();
 }
 
+void ReplyWaits::GiveUp(const QString& id) {
+    ReplyWaits& self = Instance();
+    self._waits.take(id).Stop();
+    if (!Notices().contains(id)) {
+        self._late[id] = self._unanswered.value(id);
+    }
+    self.LowerPanelIfIdle();
+}
+
+void ReplyWaits::Resume(const QString& id) {
+    Instance()._late.remove(id);
+}
+
 bool ReplyWaits::IsWaiting(const QString& id) {
     return Instance()._waits.contains(id);
 }
@@ -266,7 +281,7 @@ void ReplyWaits::Expire(const QString& id) {
         Bus::Emit(EventName::Client::WaitTimedOut, id);
         return;
     }
-    if (id == Server::StartGame || id == Server::PlayPve) {
+    if (id == Server::StartGame || StartsBattle(id)) {
         // The battle was granted and never began; if it begins now, the player is no longer there for it.
         _battle = Battle::None;
     }

@@ -40,6 +40,10 @@ public:
     static void End(const QString& id);
     /// Gives up a wait at once, without a word, so that its answer is let fall.
     static void Abandon(const QString& id);
+    /// Gives up every answer of that id that is still owed, awaited or not, so that each is let fall when it comes.
+    static void GiveUp(const QString& id);
+    /// Hears again the answers of that id that were given up, as answers to the same request sent once more.
+    static void Resume(const QString& id);
     static bool IsWaiting(const QString& id);
 
     /// A tap sent this frame. Whether the same frame, sent by a tap, still awaits its answer within the bound of a

@@ -11,10 +11,17 @@ namespace kavo {
 template <class T>
 class SentRequests : QObject {
 public:
-    SentRequests() {
+    /// `command` is the id of what is sent. Its answer that comes after its bound is let fall unheard, and the oldest
+    /// request is what it answered.
+    explicit SentRequests(const QString& command) {
         for (const QString& event : {EventName::Server::Connect, EventName::Client::PlayerChanged}) {
             Bus::Subscribe(event, this, [this] { _unanswered.clear(); });
         }
+        Bus::Subscribe(EventName::Client::AnswerLetFall, this, [this, command] {
+            if (Bus::DataOr<QString>(EventName::Client::AnswerLetFall) == command && !_unanswered.isEmpty()) {
+                _unanswered.removeFirst();
+            }
+        });
     }
 
     /// Call it only when the command did leave.
@@ -30,6 +37,8 @@ private:
 /// The per-player state of a service that keeps nothing but what it has sent.
 template <class T>
 struct Unanswered {
+    explicit Unanswered(const QString& command) : sent(command) {}
+
     SentRequests<T> sent;
 };
 

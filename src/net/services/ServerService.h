@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 
 namespace kavo {
 
@@ -78,6 +79,10 @@ public:
     const Reply& DeserializeResponseMessage(const ServerFrame& frame) final {
         _response = frame.Read<T>();
         _holdsReply = true;
+        // The answer that the player waited for ends the wait, whatever it says; a late one never comes this far.
+        if (ReplyWaits::IsWaiting(_command)) {
+            ReplyWaits::End(_command);
+        }
         OnReply(_response);
         return _response;
     }
@@ -95,7 +100,7 @@ protected:
                 Bus::SetData(_command, {});
             }
             ForgetPlayer();
-            _player = std::make_unique<PerPlayer>();
+            _player = MakePlayer(_command);
         });
     }
 
@@ -117,7 +122,8 @@ protected:
         return Message::Instance().SetId(Instance().APIName()).SetRequest(request).Send();
     }
 
-    /// Sends behind the wait panel, which stays until `EndWait`, the end of the link or the bound of a reply.
+    /// Sends behind the wait panel, which stays until the reply or a refusal comes, the link ends or the bound of a
+    /// reply passes. Whatever comes after that bound is let fall before it reaches the service.
     template <class... Request>
     static bool SendAndWait(const Request&... request) {
         UIRequest::ShowDelayPanel.SendRequest();
@@ -131,11 +137,20 @@ protected:
     static void EndWait() { ReplyWaits::End(Instance().APIName()); }
 
 private:
+    /// A state that keeps what was sent learns the command, whose late answers it lets fall.
+    static std::unique_ptr<PerPlayer> MakePlayer(const QString& command) {
+        if constexpr (std::is_constructible_v<PerPlayer, const QString&>) {
+            return std::make_unique<PerPlayer>(command);
+        } else {
+            return std::make_unique<PerPlayer>();
+        }
+    }
+
     QString _command;
     Reply _response;
     bool _holdsReply = false;
     // Never null; made afresh, not edited back, so that no field of it is forgotten.
-    std::unique_ptr<PerPlayer> _player = std::make_unique<PerPlayer>();
+    std::unique_ptr<PerPlayer> _player = MakePlayer(_command);
     // Ends the layout on a full alignment, so that a field added to a service cannot hide in the padding after the
     // last member from the size check above.
     std::max_align_t _end{};

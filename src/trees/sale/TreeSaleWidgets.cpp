@@ -9,6 +9,7 @@
 #include "trees/services/GetListTreeServerService.h"
 #include "trees/services/TreeNoticeServices.h"
 #include "trees/services/TreeSaleServices.h"
+#include "ui/feedback/ToastData.h"
 #include "wallet/chain/Web3Controller.h"
 
 namespace kavo {
@@ -99,6 +100,9 @@ void TreeEventTimeSetter::OnCreated() {
     Listen(EventName::Server::CheckWhiteListBuyTree, [] {
         if (const std::optional<BuyTreeStage> stage = GetEventStage()) {
             Bus::Emit(EventName::Server::BuyTreeStage, *stage);
+        } else {
+            // The tap on the way in would open nothing.
+            ToastData{CheckWhiteListBuyTreeService::Unreadable, ToastLevel::Danger}.Show();
         }
     });
 }
@@ -246,12 +250,26 @@ void BuyTreeButton::OnCreated() {
 }
 
 void BuyTreeButton::OnEnabled() {
-    ListenWhileEnabled(EventName::Select::RemainingTree, &BuyTreeButton::Refresh);
+    ListenWhileEnabled(EventName::Select::RemainingTree, &BuyTreeButton::OnCounted);
+    // Told while the asking ends, so without asking whether it still runs.
+    ListenWhileEnabled(EventName::Client::TreesUncounted, [this] {
+        _goesOnWhenCounted = false;
+        button->SetAllowedBy(this, true);
+    });
     Refresh();
 }
 
 void BuyTreeButton::Refresh() {
-    button->SetAllowedBy(this, Bus::Data<int>(EventName::Select::RemainingTree).has_value());
+    // Shut only while the count is on its way: a count that could not be learnt is asked for again by a tap.
+    const bool isCounting = !Bus::Data<int>(EventName::Select::RemainingTree) && CheckRemainingTreesService::IsAsking();
+    button->SetAllowedBy(this, !isCounting);
+}
+
+void BuyTreeButton::OnCounted() {
+    Refresh();
+    if (std::exchange(_goesOnWhenCounted, false)) {
+        Choose();
+    }
 }
 
 void BuyTreeButton::Choose() {
@@ -260,6 +278,9 @@ void BuyTreeButton::Choose() {
     }
     const std::optional<TreesStage> stage = IsAvaiableTrees();
     if (!stage) {
+        _goesOnWhenCounted = true;
+        CheckRemainingTreesService::SendRequest();
+        Refresh();
         return;
     }
     switch (*stage) {

@@ -184,8 +184,13 @@ class BuyTreeButton : public Component {
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnDisabled() override { _goesOnWhenCounted = false; }
     void Refresh();
     void Choose();
+    void OnCounted();
+
+    /// A tap found no count and asked for it again; the count that comes answers that tap.
+    bool _goesOnWhenCounted = false;
 };
 
 /// How many trees are left, for a player who asked for more.

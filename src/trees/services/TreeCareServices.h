@@ -87,7 +87,7 @@ class HarvestTreeFruitServerService : public ServerService<HarvestTreeFruitServe
 public:
     HarvestTreeFruitServerService() : ServerService(EventName::Server::HarvestTreeFruit) {}
 
-    static void SendRequest(const HarvestTreeFruitRequest& request) { Send(request); }
+    static void SendRequest(const HarvestTreeFruitRequest& request) { SendAndWait(request); }
 };
 
 } // namespace kavo

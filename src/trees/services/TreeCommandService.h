@@ -12,7 +12,7 @@ class TreeCommandService : public ServerService<Self, T, Unanswered<Request>> {
 
 public:
     static void SendRequest(const Request& request) {
-        if (Base::Send(request)) {
+        if (Base::SendAndWait(request)) {
             static_cast<TreeCommandService&>(Base::Instance()).ThisPlayer().sent.Add(request);
         }
         Bus::Emit(EventName::Select::CurrentCareTreeId, request.treeId);

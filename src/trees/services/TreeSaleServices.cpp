@@ -54,8 +54,14 @@ void CheckWhiteListBuyTreeService::SendRequest(bool isCheckWhitelist, std::optio
                         [isCheckWhitelist, asker](const HttpResponse& answer) {
                             // The right to buy is the asker's: an answer that comes after another player has logged in
                             // is not theirs.
-                            if (answer.IsSuccess() && NetworkService::IsSelf(asker)) {
+                            if (!NetworkService::IsSelf(asker)) {
+                                return;
+                            }
+                            if (answer.IsSuccess()) {
                                 OnResponse(answer.body, isCheckWhitelist);
+                            } else if (isCheckWhitelist) {
+                                // The tap that asked would open nothing; the times that the fair shows stay.
+                                ToastData{Unreadable, ToastLevel::Danger}.Show();
                             }
                         });
 }
@@ -76,11 +82,18 @@ void CheckRemainingTreesService::SendRequest() {
     }
 }
 
+bool CheckRemainingTreesService::IsAsking() {
+    return PerGame<CheckRemainingTreesService>()._asking.IsRunning();
+}
+
 Routine CheckRemainingTreesService::AskUntilReadable() {
     const QString url = FormatUrl(BlockChainConfig::requestRemainingTree, Settings::Current().serverUrl);
     for (std::size_t retries = 0;; ++retries) {
         const HttpResponse answer = co_await Http::Get(url);
-        if (!answer.IsSuccess() || OnResponse(answer.body)) {
+        if (!answer.IsSuccess()) {
+            break;
+        }
+        if (OnResponse(answer.body)) {
             co_return;
         }
         if (retries == RetryPauses.size()) {
@@ -89,6 +102,7 @@ Routine CheckRemainingTreesService::AskUntilReadable() {
         co_await Seconds(RetryPauses.at(retries));
     }
     ToastData{"The trees left could not be counted. Please try again later.", ToastLevel::Danger}.Show();
+    Bus::Emit(EventName::Client::TreesUncounted);
 }
 
 bool CheckRemainingTreesService::OnResponse(const QByteArray& message) {

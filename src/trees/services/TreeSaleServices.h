@@ -40,6 +40,9 @@ public:
     static void SendRequest(bool isCheckWhitelist, std::optional<QString> address = {});
     static void OnResponse(const QByteArray& message, bool isCheckWhitelist);
 
+    /// What the player is told when the stage that a tap asked for cannot be known.
+    static inline const QString Unreadable = "The sale could not be read. Please try again later.";
+
 private:
     std::optional<CheckWhiteListBuyTreeResponse> _response;
 };
@@ -53,8 +56,9 @@ struct CheckRemainingTreesResponse {
 class CheckRemainingTreesService {
 public:
     static const std::optional<CheckRemainingTreesResponse>& Response();
-    /// An unreadable answer is asked for again a few times, and then the player is told.
+    /// An unreadable answer is asked for again a few times, and then the player is told, as for a failed request.
     static void SendRequest();
+    static bool IsAsking();
     /// Answers whether the message could be read.
     static bool OnResponse(const QByteArray& message);
 

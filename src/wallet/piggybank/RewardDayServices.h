@@ -42,7 +42,7 @@ class GetRewardHistoryByDateServerService
 public:
     GetRewardHistoryByDateServerService() : ServerService(EventName::Server::GetRewardHistoryByDate) {}
 
-    static void SendRequest(const QString& dateKey) { Send(FormattedDataRequest{dateKey}); }
+    static void SendRequest(const QString& dateKey) { SendAndWait(FormattedDataRequest{dateKey}); }
 
 private:
     void OnReply(Reply&) override { EndWait(); }
