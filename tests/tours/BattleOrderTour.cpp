@@ -1,6 +1,7 @@
 #include "battle/services/AttackBossServerService.h"
 #include "battle/services/EndGameServerService.h"
 #include "battle/services/InGameServices.h"
+#include "login/account/LoginServerService.h"
 #include "net/services/NetworkService.h"
 #include "support/TourTest.h"
 #include "ui/feedback/ToastData.h"
@@ -20,7 +21,29 @@ protected:
         box.Player("alice").energy = 100;
     }
 
+public:
     bool AtHall() { return IsOpen(UIId::MainHallWindow) && player.CanTap("Arena"); }
+
+    /// Ways in which the asking for a battle ends without one, each from the battle page.
+    void CallOffASearch() {
+        player.Tap("fight player");
+        ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::MatchingPvpWindow); }, 5));
+        player.Wait(1);
+        player.Tap("cancel search");
+    }
+
+    void SearchInVain() {
+        box.State().arena.pacing.search = std::chrono::seconds(3);
+        player.Tap("fight player");
+        player.WaitFor("No opponent was found", 10);
+    }
+
+    void BeRefusedABattle() {
+        box.Player("alice").energy = 0;
+        player.Tap("fight boss");
+        player.Wait(1);
+        box.Player("alice").energy = 100;
+    }
 };
 
 /// What the battle's server does out of turn. A new push joins by a line.
@@ -178,6 +201,50 @@ TEST_F(BattleOrderTour, AnOpponentsLeavingTwiceOrOutOfOrderIsToldOnceAndLeadsBac
         }
         player.Tap("to hall");
         ASSERT_TRUE(RunUntil([this] { return AtHall(); }, 10)) << "back in the hall by taps";
+    }
+}
+
+/// How an ask for a battle ends with none begun. A new way joins by a line.
+struct EndOfAnAsk {
+    const char* name;
+    void (BattleOrderTour::*end)();
+};
+
+const EndOfAnAsk EveryEndOfAnAsk[] = {
+    {"a search called off", &BattleOrderTour::CallOffASearch},
+    {"a search that found nobody", &BattleOrderTour::SearchInVain},
+    {"a battle refused", &BattleOrderTour::BeRefusedABattle},
+};
+
+TEST_F(BattleOrderTour, AStartOrEndAfterAnAskThatEndedInNoBattleOpensNothingAndPaysNothing) {
+    SignIn();
+    Command("stand-in off");
+    for (const EndOfAnAsk& ask : EveryEndOfAnAsk) {
+        SCOPED_TRACE(ask.name);
+        player.Tap("Arena");
+        player.Tap("Battle");
+        (this->*ask.end)();
+        player.WaitFor("Boss battle");
+        const int tickets = NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::PvpTicket);
+        const int pebran = NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::Pebran);
+        const qsizetype sent = box.Received().size();
+        const QString self = LoginServerService::Response().data.id;
+        Command(QString(R"(push {"id":"START_GAME","data":{"boss":{"faction":1,"healthInit":500},"players":[
+            {"id":"%1","selectedHeros":[{"selectedIndex":1}]},{"id":"BOT","selectedHeros":[{"selectedIndex":1}]}]}})")
+                    .arg(self));
+        Command(QString(R"(push {"id":"END_GAME","data":{"player":[{"playerId":"%1","rewardNumberPVPTicket":3,
+            "rewardPBRToken":50},{"playerId":"BOT"}]}})")
+                    .arg(self));
+        player.Wait(3);
+        EXPECT_FALSE(IsOpen(UIId::PvpBattleWindow));
+        EXPECT_FALSE(IsOpen(UIId::PvPResultStatus));
+        EXPECT_EQ(NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::PvpTicket), tickets);
+        EXPECT_EQ(NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::Pebran), pebran);
+        EXPECT_EQ(box.Received().size(), sent) << "nothing asked for by a battle that is none";
+        EXPECT_TRUE(player.CanTap("fight boss")) << "still where the player was";
+        player.PressBack();
+        player.Wait(0.6);
+        ASSERT_TRUE(RunUntil([this] { return AtHall(); }, 10));
     }
 }
 

@@ -178,10 +178,26 @@ bool ReplyWaits::Admits(const ServerFrame& frame) {
     return admitIfLater(step.data.roundIndex, steps.hit, steps.hit);
 }
 
-void ReplyWaits::Routed(const QString& id) {
-    // Only a readable start or end moves the battle on: a garbled one is no news of it.
+void ReplyWaits::Routed(const ServerFrame& frame) {
     ReplyWaits& self = Instance();
-    if (self._battle == Battle::None || NetworkApiManager::IsErrorReply(id)) {
+    const QString& id = frame.id;
+    if (self._battle == Battle::None) {
+        return;
+    }
+    // Not every service that reads a battle's asking is listed, so a refusal of it is known by its frame.
+    const bool isError =
+        NetworkApiManager::IsErrorReply(id) || (StartsBattle(id) && !frame.error.value_or("").isEmpty());
+    // A search called off, or ended by the server, and a battle refused with no other asked for, leave nothing to
+    // begin: a start or an end that comes after them is none that the player asked for.
+    const bool isAskOver = (id == Server::CancelPlayPvp && !isError) ||
+                           (StartsBattle(id) && isError && self._unanswered.value(Server::PlayPve) <= 0 &&
+                            self._unanswered.value(Server::PlayPvp) <= 0);
+    if (self._battle == Battle::Asked && isAskOver) {
+        self._battle = Battle::None;
+        return;
+    }
+    // Only a readable start or end moves the battle on: a garbled one is no news of it.
+    if (isError) {
         return;
     }
     if (id == Server::StartGame) {

@@ -33,7 +33,7 @@ public:
     static int RoundDealt() { return Instance()._steps.round; }
 
     /// The frame that it admitted has been through both routers.
-    static void Routed(const QString& id);
+    static void Routed(const ServerFrame& frame);
     /// The player waits behind the wait panel for a frame with this id, for at most that many seconds.
     static void Begin(const QString& id, double seconds);
     /// The awaited frame came; the panel goes down once nothing else is awaited.
@@ -55,6 +55,8 @@ public:
     /// between the asking for one and its end.
     static void AbandonBattle();
     static bool IsInBattle() { return Instance()._battle == Battle::Running; }
+    /// Whether a battle has been asked for, or searched, or runs, and has not yet ended.
+    static bool IsBattleUnderWay() { return Instance()._battle != Battle::None; }
 
     /// What the player is told when a wait passes its bound.
     static inline const QString TooLong = "The server is taking too long to answer. Please try again.";

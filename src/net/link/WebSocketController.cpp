@@ -36,7 +36,7 @@ void AnnounceClosedLink(int closeCode) {
 void ReceiveFromLink(const QByteArray& text) {
     if (const std::optional<ServerFrame> frame = ServerFrame::Parse(text); frame && ReplyWaits::Admits(*frame)) {
         WebSocketController::Route(*frame);
-        ReplyWaits::Routed(frame->id);
+        ReplyWaits::Routed(*frame);
     }
 }
 
