@@ -5,6 +5,7 @@
 
 #include "engine/platform/Application.h"
 #include "login/account/LoginServerService.h"
+#include "net/link/ReplyWaits.h"
 #include "net/routing/ErrorCase.h"
 #include "net/routing/NetworkApiManager.h"
 #include "net/services/GetLatestClientReleaseServerService.h"
@@ -38,9 +39,10 @@ bool HasNewTrees() {
            !GetListTreeServerService::NewTrees().isEmpty();
 }
 
-/// A hand of cards is not covered by news from elsewhere in the game: it waits for the battle to be left.
+/// A hand of cards is not covered by news from elsewhere in the game: it waits for the battle to be left, and so does
+/// news that comes while the battle is asked for or its opponent searched, which would lie over its first hand.
 bool IsBattleInView() {
-    return ActiveUIs::IsActive(UIId::PvpBattleWindow);
+    return ActiveUIs::IsActive(UIId::PvpBattleWindow) || ReplyWaits::IsBattleUnderWay();
 }
 
 bool IsHallInView() {
@@ -83,12 +85,16 @@ void UIFlowConfig::RegisterEvents() const {
             GetRewardHistoryAllServerService::SendRequest();
         }
     });
-    Bus::Subscribe(EventName::UI::ActiveUIsChanged, this, [this] {
-        if (IsHallInView() && !PerLogin<NewsForTheHall>().held.isEmpty()) {
-            // Once the hall has opened whole.
-            Scheduler::After(this, 0, [] { ShowHeldNews(); });
-        }
-    });
+    // A battle refused or never begun leaves the player where they were, with no screen changed.
+    for (const QString& event : {EventName::UI::ActiveUIsChanged, Server::GetErrorEventName(Server::PlayPve),
+                                 Server::GetErrorEventName(Server::PlayPvp), EventName::Client::WaitTimedOut}) {
+        Bus::Subscribe(event, this, [this] {
+            if (!PerLogin<NewsForTheHall>().held.isEmpty()) {
+                // Once the hall has opened whole, and the battle's end has been heard through.
+                Scheduler::After(this, 0, [] { ShowHeldNews(); });
+            }
+        });
+    }
     // Every refusal raises the error event, with or without data; the login's own event needs data.
     Bus::Subscribe(Server::GetErrorEventName(Server::LoginByMetamask), this, [this] { ShowLoginError(); });
 }
