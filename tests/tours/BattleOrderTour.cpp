@@ -50,6 +50,8 @@ public:
 struct Disorder {
     const char* name;
     QStringList commands;
+    /// Whether the first command goes before the battle is asked for, as one about its answer must.
+    bool isBeforeTheAsk = false;
 };
 
 const Disorder EveryDisorder[] = {
@@ -60,6 +62,7 @@ const Disorder EveryDisorder[] = {
     {"a hit twice", {"repeat ATTACK_BOSS"}},
     {"the end twice", {"repeat END_GAME"}},
     {"a changed hero twice", {"repeat HERO_HAS_CHANGED", R"(push {"id":"HERO_HAS_CHANGED","data":""})"}},
+    {"the start before its grant", {"after PLAY_PVE START_GAME"}, true},
     {"the first phase before the start", {"after START_GAME START_PHASE"}},
     {"the first hand before its phase", {"after START_PHASE START_ROUND"}},
     {"a hand after its hit", {"after START_ROUND ATTACK_BOSS"}},
@@ -100,9 +103,17 @@ TEST_F(BattleOrderTour, PushesTwiceOrOutOfOrderOpenNothingTwiceCountNothingTwice
 
         player.Tap("Arena");
         player.Tap("Battle");
+        const auto first = [&] {
+            for (const QString& command : disorder.commands.mid(0, 1)) {
+                Command(command);
+            }
+        };
+        if (disorder.isBeforeTheAsk) {
+            first();
+        }
         player.Tap("fight boss");
-        for (const QString& command : disorder.commands.mid(0, 1)) {
-            Command(command);
+        if (!disorder.isBeforeTheAsk) {
+            first();
         }
         ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::PvpBattleWindow); }, 20));
         for (const QString& command : disorder.commands.mid(1)) {
@@ -145,6 +156,7 @@ TEST_F(BattleOrderTour, PushesTwiceOrOutOfOrderOpenNothingTwiceCountNothingTwice
 /// The same for what only a battle against a player hears: the opponent's leaving. A new push joins by a line.
 const Disorder EveryPvpDisorder[] = {
     {"the start twice", {"repeat START_GAME"}},
+    {"the start before the search's answer", {"after PLAY_PVP START_GAME"}},
     {"the leaving told twice", {"repeat CANCEL_GAME", "repeat END_GAME"}},
     {"the leaving told after its end", {"after CANCEL_GAME END_GAME"}},
     {"the leaving told by its end alone", {"after CANCEL_GAME START_ROUND"}},
@@ -180,6 +192,8 @@ TEST_F(BattleOrderTour, AnOpponentsLeavingTwiceOrOutOfOrderIsToldOnceAndLeadsBac
         const int tickets = NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::PvpTicket);
         player.Tap("fight player");
         ASSERT_TRUE(RunUntil([this] { return player.CanTap("card 1"); }, 30)) << "the first hand";
+        EXPECT_FALSE(IsOpen(UIId::MatchingPvpWindow)) << "nothing of the search lies over the hand";
+        EXPECT_FALSE(IsWaitPanelUp());
         EXPECT_EQ(NetworkService::PlayerInfo().inventory.GetMoney(MoneyType::PvpTicket), tickets - 1)
             << "the stake paid once";
         EXPECT_EQ(box.Player("alice").tickets, tickets - 1);

@@ -16,8 +16,9 @@ void PlayPveServerService::SendRequest() {
 }
 
 void PlayPveServerService::OnReply(Reply& reply) {
-    // A battle that was granted keeps the wait panel up until it starts, for as long as a start may take.
-    if (!reply.IsError()) {
+    // A battle that was granted keeps the wait panel up until it starts, for as long as a start may take, unless the
+    // server has started it before it answered.
+    if (!reply.IsError() && !ReplyWaits::IsInBattle()) {
         ReplyWaits::Begin(EventName::Server::StartGame, Settings::Current().waits.battleStart);
     }
     EndWait();
@@ -27,7 +28,8 @@ void PlayPvpServerService::OnReply(Reply& reply) {
     if (screenHandler) {
         if (reply.IsError()) {
             screenHandler->OnError(reply.error);
-        } else {
+        } else if (!ReplyWaits::IsInBattle()) {
+            // The search, which a battle that began before this answer has ended already.
             screenHandler->OnSuccess();
         }
     }
