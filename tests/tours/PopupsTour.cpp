@@ -258,6 +258,7 @@ const Way CaringForATree = {"Tree Farm", "Care", "Water & fertilise", "slide Wat
 const Way WitheredTree = {"Tree Farm", "scroll trees tree #104", "tree #104", "Care"};
 const Way OpenedChest = {"Mystery Chest", "1 chest", "open now", "chest", "await done"};
 constexpr UIId None = UIId::All;
+const QString RefusedListText = "This list could not be loaded.";
 
 // clang-format off
 const PopupPlace PopupPlaces[] = {
@@ -524,6 +525,68 @@ const char* const Nothing[] = {
     R"({"id":"%1","data":{}})", R"({"id":"%1","data":"ok"})",
     R"({"id":"%1","data":[]})", R"({"id":"%1","data":{"id":0,"heroId":0,"treeId":0,"luckyNumber":0,"amount":0}})",
 };
+
+/// A list that the server refused, and the place that shows it.
+struct RefusedList {
+    const char* name;
+    Way way;
+    /// The command refused, which the list sends when it is shown.
+    const char* command;
+    /// The tap that shows the list.
+    const char* open;
+    /// What the list says when the server has nothing in it.
+    const char* empty;
+};
+
+// Every list of the game that the server fills. A new list joins by a line.
+const RefusedList RefusedLists[] = {
+    {"PvpLog", {"Bank"}, "GET_LOG_PVP", "History", "No PvP battle yet."},
+    {"ChestLog", {"Bank", "History", "log"}, "GET_LOG_MYSTERY_CHEST", "Mystery chests", "No chest opened yet."},
+    {"LotteryLog", {"Bank", "History", "log"}, "GET_LOG_LOTTERY", "Lottery prizes", "No lottery prize yet."},
+    {"Jackpots", InLottery, "GET_LOG_LOTTERY", "Jackpots", "No jackpot has been won yet."},
+    {"DailyDraws", InLottery, "GET_LOTTERY_RESULT", "Daily draw", "Nobody won the last daily draw."},
+    {"Transactions", {"Bank"}, "GET_TRANSACTION_HISTORY", "Bridge", "Nothing has crossed the bridge yet."},
+};
+
+void PrintTo(const RefusedList& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RefusedListsTour : public TourTest, public testing::WithParamInterface<RefusedList> {};
+
+// A list that the server refuses says so, rather than that there is nothing in it, and offers to ask again; asked
+// again, it shows what the server now holds.
+TEST_P(RefusedListsTour, TellsThatItCouldNotBeHadAndTriesAgain) {
+    const RefusedList& row = GetParam();
+    SignIn();
+    for (const QString& step : row.way) {
+        if (step.startsWith("until ")) {
+            player.WaitFor(step.mid(6));
+        } else {
+            player.Tap(step);
+        }
+        player.Wait(0.4);
+    }
+    const qsizetype asked = box.Received(row.command).size();
+    box.RefuseNext(row.command, "It is shut");
+    player.Tap(row.open);
+    player.Wait(1.5);
+    EXPECT_GT(box.Received(row.command).size(), asked) << "the list was asked for";
+    EXPECT_FALSE(player.Sees(row.empty)) << "a refusal is told as an empty list";
+    EXPECT_TRUE(player.Sees(RefusedListText)) << qPrintable(player.Texts().join(" | "));
+    ASSERT_TRUE(player.CanTap("Try again"));
+    player.Photograph("refused-" + QString(row.name));
+
+    const qsizetype refused = box.Received(row.command).size();
+    player.Tap("Try again");
+    player.Wait(1.5);
+    EXPECT_GT(box.Received(row.command).size(), refused) << "the list is asked for again";
+    EXPECT_FALSE(player.Sees(RefusedListText));
+    EXPECT_FALSE(player.CanTap("Try again"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, RefusedListsTour, testing::ValuesIn(RefusedLists),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using ChestOpeningTour = TourTest;
 

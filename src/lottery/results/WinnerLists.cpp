@@ -63,12 +63,17 @@ void LatestWinnersPanel::Refresh() {
 }
 
 void LotteryDailyResultPanel::OnEnabled() {
+    Ask();
+}
+
+void LotteryDailyResultPanel::Ask() {
     GetLotteryResultByDateServerService::SendRequest(GetLotteryResultByDateRequest::OfPreviousCycle(LotteryType::DAILY))
         .Then(this, [this](const GetLotteryResultByDateServerService::Reply& reply) { Load(reply); });
 }
 
 void LotteryDailyResultPanel::Load(const GetLotteryResultByDateServerService::Reply& reply) {
     if (reply.IsError()) {
+        scroller->Refuse([this] { Ask(); });
         return;
     }
     _lotteryResult = reply.data;

@@ -52,6 +52,7 @@ class LotteryDailyResultPanel : public Component {
 
 private:
     void OnEnabled() override;
+    void Ask();
     void Load(const GetLotteryResultByDateServerService::Reply& reply);
 
     GetLotteryResultByDateResponse _lotteryResult;
