@@ -637,3 +637,89 @@ TEST_F(UnaskedPopupsTour, ANoticeThatNamesNothingOpensNothing) {
 
 } // namespace
 } // namespace kavo
+
+namespace kavo {
+namespace {
+
+/// What the server pushes of its own accord that opens a popup, and the popup's own way out.
+struct PushedPopup {
+    const char* name;
+    const char* push;
+    UIId popup;
+    const char* leave;
+};
+
+void PrintTo(const PushedPopup& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// A new popup that the server may open at any moment joins by a line.
+const PushedPopup PushedPopups[] = {
+    {"LotteryWin", "win 1", UIId::WinLotteryPopup, "collect"},
+    {"BredHero", "breed", UIId::ReceiveHeroPopup, "welcome"},
+    {"NewTrees", "trees 2", UIId::BuyNftTreeResultPopup, "close"},
+};
+
+class PushedPopupsTour : public TourTest, public testing::WithParamInterface<PushedPopup> {
+protected:
+    /// Opens the confirmation of a purchase of tickets, the last popup that the game stacks.
+    void ConfirmTickets() {
+        player.Tap("Arena");
+        player.Tap("tickets");
+        player.Type("ticket quantity", "3");
+        player.Tap("buy tickets");
+        ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::ConfirmPopup); }, 5));
+        player.Wait(0.5);
+    }
+};
+
+// Pushed over a confirmation that is still open, the newer popup is on top; each is left in turn, and leaving one
+// leaves the other open.
+TEST_P(PushedPopupsTour, OpensOverAConfirmationAndBothAreLeft) {
+    const PushedPopup& row = GetParam();
+    SignIn();
+    ConfirmTickets();
+    Command(row.push);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(row.popup); }, 5));
+    player.Wait(0.6);
+    player.Photograph("pushed-over-confirmation-" + QString(row.name));
+    EXPECT_TRUE(player.CanTap(row.leave)) << "its own control answers";
+    EXPECT_FALSE(player.CanTap("Cancel")) << "the confirmation beneath answers";
+    EXPECT_FALSE(player.CanTap("Confirm")) << "the confirmation beneath answers";
+
+    player.Tap(row.leave);
+    player.Wait(0.6);
+    EXPECT_FALSE(IsOpen(row.popup));
+    EXPECT_TRUE(IsOpen(UIId::ConfirmPopup)) << "leaving one left the other";
+    EXPECT_TRUE(player.CanTap("Cancel"));
+    player.PressBack();
+    player.Wait(0.6);
+    EXPECT_FALSE(IsOpen(UIId::ConfirmPopup));
+    EXPECT_TRUE(player.CanTap("buy tickets")) << "the shop beneath answers";
+}
+
+// The link cut with the two open leads to the title, with nothing of the game left over it.
+TEST_P(PushedPopupsTour, ALostLinkLeavesNeitherBehind) {
+    const PushedPopup& row = GetParam();
+    SignIn();
+    ConfirmTickets();
+    Command(row.push);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(row.popup); }, 5));
+    Command("drop");
+    ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::DisconnectPopup); }, 10));
+    player.Wait(0.6);
+    EXPECT_TRUE(player.CanTap("Reconnect"));
+    EXPECT_FALSE(player.CanTap(row.leave));
+    EXPECT_FALSE(player.CanTap("Cancel"));
+    player.Tap("Reconnect");
+    ASSERT_TRUE(RunUntil([this] { return player.CanTap("Play"); }, 20)) << qPrintable(player.Texts().join(" | "));
+    QList<UIId> open = ActiveUIs::UIs();
+    open.removeAll(UIId::ToastPanel);
+    EXPECT_EQ(open, QList<UIId>{UIId::LoginWindow}) << qPrintable(player.Texts().join(" | "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, PushedPopupsTour, testing::ValuesIn(PushedPopups),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kavo
