@@ -413,9 +413,9 @@ const PopupPlace PopupPlaces[] = {
     // Lottery
     {"LotteryRules", UIId::WhatIsLuckyMenPopup, InLottery, "How it works", "close", "How it works"},
     {"LotteryWinners", UIId::LotteryWinnersPopup, InLottery, "Winners", "close", "Winners"},
-    {"LotteryWinnersRefused", UIId::LotteryWinnersPopup, InLottery, "refuse GET_LOTTERY_RESULT Invalid time|Winners",
-     "close",
-     "Winners"},
+    // The shop asks for the winners as it opens; the popup shows what it heard.
+    {"LotteryWinnersRefused", UIId::LotteryWinnersPopup, {"refuse GET_LOTTERY_RESULT Invalid_time", "Lottery"},
+     "Winners", "close", "Winners"},
     {"DailyDraws", UIId::LotteryDailyLogPopup, InLottery, "Daily draw", "close", "Daily draw"},
     {"Jackpots", UIId::LotteryLogPopup, InLottery, "Jackpots", "close", "Jackpots"},
     {"JackpotsRefused", UIId::LotteryLogPopup, InLottery, "refuse GET_LOG_LOTTERY It_is_shut|Jackpots", "close", "Jackpots"},
@@ -532,7 +532,7 @@ struct RefusedList {
     Way way;
     /// The command refused, which the list sends when it is shown.
     const char* command;
-    /// The tap that shows the list.
+    /// The taps that show the list, joined by '|'.
     const char* open;
     /// What the list says when the server has nothing in it.
     const char* empty;
@@ -545,6 +545,7 @@ const RefusedList RefusedLists[] = {
     {"LotteryLog", {"Bank", "History", "log"}, "GET_LOG_LOTTERY", "Lottery prizes", "No lottery prize yet."},
     {"Jackpots", InLottery, "GET_LOG_LOTTERY", "Jackpots", "No jackpot has been won yet."},
     {"DailyDraws", InLottery, "GET_LOTTERY_RESULT", "Daily draw", "Nobody won the last daily draw."},
+    {"Winners", {}, "GET_LOTTERY_RESULT", "Lottery|Winners", "Nobody won the last draw."},
     {"Transactions", {"Bank"}, "GET_TRANSACTION_HISTORY", "Bridge", "Nothing has crossed the bridge yet."},
 };
 
@@ -569,8 +570,10 @@ TEST_P(RefusedListsTour, TellsThatItCouldNotBeHadAndTriesAgain) {
     }
     const qsizetype asked = box.Received(row.command).size();
     box.RefuseNext(row.command, "It is shut");
-    player.Tap(row.open);
-    player.Wait(1.5);
+    for (const QString& tap : QString(row.open).split('|')) {
+        player.Tap(tap);
+        player.Wait(0.75);
+    }
     EXPECT_GT(box.Received(row.command).size(), asked) << "the list was asked for";
     EXPECT_FALSE(player.Sees(row.empty)) << "a refusal is told as an empty list";
     EXPECT_TRUE(player.Sees(RefusedListText)) << qPrintable(player.Texts().join(" | "));

@@ -43,11 +43,19 @@ void LatestWinnerCellView::UpdateView(const WinTicketResponse& ticket, int ticke
 
 void LatestWinnersPanel::OnCreated() {
     Listen(EventName::UI::Select<GetLotteryResultByDateResponse>(), &LatestWinnersPanel::Refresh);
+    Listen(LastDrawWinners::Refused, &LatestWinnersPanel::ShowRefusal);
 }
 
 void LatestWinnersPanel::OnEnabled() {
     if (!_isFirstUpdated) {
         Refresh();
+    }
+    ShowRefusal();
+}
+
+void LatestWinnersPanel::ShowRefusal() {
+    if (Bus::DataOr<bool>(LastDrawWinners::Refused)) {
+        scroller->Refuse([] { Bus::Emit(LastDrawWinners::AskAgain); });
     }
 }
 
