@@ -618,6 +618,35 @@ TEST_F(ChestOpeningTour, TheBackKeyLeavesAChestOnlyOnceItIsOpen) {
     EXPECT_TRUE(player.CanTap("1 chest")) << "the shop answers";
 }
 
+using BridgeHelpTour = TourTest;
+
+// The bridge's help is a dialog of the bridge's own: it covers the whole bank, tabs included, and is left by its
+// cross and by the back key, which then leaves the bridge open.
+TEST_F(BridgeHelpTour, CoversTheBankAndIsLeft) {
+    SignIn();
+    player.Tap("Bank");
+    player.Tap("Bridge");
+    player.Wait(0.4);
+    for (const bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "the cross");
+        player.Tap("what is the bridge");
+        player.Wait(0.4);
+        ASSERT_TRUE(player.Sees("What is the bridge?"));
+        EXPECT_FALSE(player.CanTap("Deposit")) << "the bridge beneath answers";
+        EXPECT_FALSE(player.CanTap("History")) << "the bank's tabs answer";
+        EXPECT_TRUE(player.CanTap("close"));
+        if (byBackKey) {
+            player.PressBack();
+        } else {
+            player.Tap("close");
+        }
+        player.Wait(0.6);
+        EXPECT_FALSE(player.Sees("What is the bridge?"));
+        EXPECT_TRUE(IsOpen(UIId::BridgePopup)) << "the back key reached beneath the help";
+        EXPECT_TRUE(player.CanTap("Deposit"));
+    }
+}
+
 TEST_F(UnaskedPopupsTour, ANoticeThatNamesNothingOpensNothing) {
     SignIn();
     const QSet<UIId> hall = OpenScreens();
