@@ -258,6 +258,7 @@ const Way CaringForATree = {"Tree Farm", "Care", "Water & fertilise", "slide Wat
 const Way WitheredTree = {"Tree Farm", "scroll trees tree #104", "tree #104", "Care"};
 const Way OpenedChest = {"Mystery Chest", "1 chest", "open now", "chest", "await done"};
 constexpr UIId None = UIId::All;
+const QString RefusedListText = "This list could not be loaded.";
 
 // clang-format off
 const PopupPlace PopupPlaces[] = {
@@ -412,9 +413,9 @@ const PopupPlace PopupPlaces[] = {
     // Lottery
     {"LotteryRules", UIId::WhatIsLuckyMenPopup, InLottery, "How it works", "close", "How it works"},
     {"LotteryWinners", UIId::LotteryWinnersPopup, InLottery, "Winners", "close", "Winners"},
-    {"LotteryWinnersRefused", UIId::LotteryWinnersPopup, InLottery, "refuse GET_LOTTERY_RESULT Invalid time|Winners",
-     "close",
-     "Winners"},
+    // The shop asks for the winners as it opens; the popup shows what it heard.
+    {"LotteryWinnersRefused", UIId::LotteryWinnersPopup, {"refuse GET_LOTTERY_RESULT Invalid_time", "Lottery"},
+     "Winners", "close", "Winners"},
     {"DailyDraws", UIId::LotteryDailyLogPopup, InLottery, "Daily draw", "close", "Daily draw"},
     {"Jackpots", UIId::LotteryLogPopup, InLottery, "Jackpots", "close", "Jackpots"},
     {"JackpotsRefused", UIId::LotteryLogPopup, InLottery, "refuse GET_LOG_LOTTERY It_is_shut|Jackpots", "close", "Jackpots"},
@@ -525,6 +526,71 @@ const char* const Nothing[] = {
     R"({"id":"%1","data":[]})", R"({"id":"%1","data":{"id":0,"heroId":0,"treeId":0,"luckyNumber":0,"amount":0}})",
 };
 
+/// A list that the server refused, and the place that shows it.
+struct RefusedList {
+    const char* name;
+    Way way;
+    /// The command refused, which the list sends when it is shown.
+    const char* command;
+    /// The taps that show the list, joined by '|'.
+    const char* open;
+    /// What the list says when the server has nothing in it.
+    const char* empty;
+};
+
+// Every list of the game that the server fills. A new list joins by a line.
+const RefusedList RefusedLists[] = {
+    {"PvpLog", {"Bank"}, "GET_LOG_PVP", "History", "No PvP battle yet."},
+    {"ChestLog", {"Bank", "History", "log"}, "GET_LOG_MYSTERY_CHEST", "Mystery chests", "No chest opened yet."},
+    {"LotteryLog", {"Bank", "History", "log"}, "GET_LOG_LOTTERY", "Lottery prizes", "No lottery prize yet."},
+    {"Jackpots", InLottery, "GET_LOG_LOTTERY", "Jackpots", "No jackpot has been won yet."},
+    {"DailyDraws", InLottery, "GET_LOTTERY_RESULT", "Daily draw", "Nobody won the last daily draw."},
+    {"Winners", {}, "GET_LOTTERY_RESULT", "Lottery|Winners", "Nobody won the last draw."},
+    {"Transactions", {"Bank"}, "GET_TRANSACTION_HISTORY", "Bridge", "Nothing has crossed the bridge yet."},
+};
+
+void PrintTo(const RefusedList& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RefusedListsTour : public TourTest, public testing::WithParamInterface<RefusedList> {};
+
+// A list that the server refuses says so, rather than that there is nothing in it, and offers to ask again; asked
+// again, it shows what the server now holds.
+TEST_P(RefusedListsTour, TellsThatItCouldNotBeHadAndTriesAgain) {
+    const RefusedList& row = GetParam();
+    SignIn();
+    for (const QString& step : row.way) {
+        if (step.startsWith("until ")) {
+            player.WaitFor(step.mid(6));
+        } else {
+            player.Tap(step);
+        }
+        player.Wait(0.4);
+    }
+    const qsizetype asked = box.Received(row.command).size();
+    box.RefuseNext(row.command, "It is shut");
+    for (const QString& tap : QString(row.open).split('|')) {
+        player.Tap(tap);
+        player.Wait(0.75);
+    }
+    EXPECT_GT(box.Received(row.command).size(), asked) << "the list was asked for";
+    EXPECT_FALSE(player.Sees(row.empty)) << "a refusal is told as an empty list";
+    EXPECT_TRUE(player.Sees(RefusedListText)) << qPrintable(player.Texts().join(" | "));
+    ASSERT_TRUE(player.CanTap("Try again"));
+    player.Photograph("refused-" + QString(row.name));
+
+    const qsizetype refused = box.Received(row.command).size();
+    player.Tap("Try again");
+    player.Wait(1.5);
+    EXPECT_GT(box.Received(row.command).size(), refused) << "the list is asked for again";
+    EXPECT_FALSE(player.Sees(RefusedListText));
+    EXPECT_FALSE(player.CanTap("Try again"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, RefusedListsTour, testing::ValuesIn(RefusedLists),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 using ChestOpeningTour = TourTest;
 
 // The opening of a chest has no cross: the back key waits until the chest has shown what it held, and then leaves it
@@ -552,6 +618,35 @@ TEST_F(ChestOpeningTour, TheBackKeyLeavesAChestOnlyOnceItIsOpen) {
     EXPECT_TRUE(player.CanTap("1 chest")) << "the shop answers";
 }
 
+using BridgeHelpTour = TourTest;
+
+// The bridge's help is a dialog of the bridge's own: it covers the whole bank, tabs included, and is left by its
+// cross and by the back key, which then leaves the bridge open.
+TEST_F(BridgeHelpTour, CoversTheBankAndIsLeft) {
+    SignIn();
+    player.Tap("Bank");
+    player.Tap("Bridge");
+    player.Wait(0.4);
+    for (const bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "the cross");
+        player.Tap("what is the bridge");
+        player.Wait(0.4);
+        ASSERT_TRUE(player.Sees("What is the bridge?"));
+        EXPECT_FALSE(player.CanTap("Deposit")) << "the bridge beneath answers";
+        EXPECT_FALSE(player.CanTap("History")) << "the bank's tabs answer";
+        EXPECT_TRUE(player.CanTap("close"));
+        if (byBackKey) {
+            player.PressBack();
+        } else {
+            player.Tap("close");
+        }
+        player.Wait(0.6);
+        EXPECT_FALSE(player.Sees("What is the bridge?"));
+        EXPECT_TRUE(IsOpen(UIId::BridgePopup)) << "the back key reached beneath the help";
+        EXPECT_TRUE(player.CanTap("Deposit"));
+    }
+}
+
 TEST_F(UnaskedPopupsTour, ANoticeThatNamesNothingOpensNothing) {
     SignIn();
     const QSet<UIId> hall = OpenScreens();
@@ -571,6 +666,92 @@ TEST_F(UnaskedPopupsTour, ANoticeThatNamesNothingOpensNothing) {
         }
     }
 }
+
+} // namespace
+} // namespace kavo
+
+namespace kavo {
+namespace {
+
+/// What the server pushes of its own accord that opens a popup, and the popup's own way out.
+struct PushedPopup {
+    const char* name;
+    const char* push;
+    UIId popup;
+    const char* leave;
+};
+
+void PrintTo(const PushedPopup& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// A new popup that the server may open at any moment joins by a line.
+const PushedPopup PushedPopups[] = {
+    {"LotteryWin", "win 1", UIId::WinLotteryPopup, "collect"},
+    {"BredHero", "breed", UIId::ReceiveHeroPopup, "welcome"},
+    {"NewTrees", "trees 2", UIId::BuyNftTreeResultPopup, "close"},
+};
+
+class PushedPopupsTour : public TourTest, public testing::WithParamInterface<PushedPopup> {
+protected:
+    /// Opens the confirmation of a purchase of tickets, the last popup that the game stacks.
+    void ConfirmTickets() {
+        player.Tap("Arena");
+        player.Tap("tickets");
+        player.Type("ticket quantity", "3");
+        player.Tap("buy tickets");
+        ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::ConfirmPopup); }, 5));
+        player.Wait(0.5);
+    }
+};
+
+// Pushed over a confirmation that is still open, the newer popup is on top; each is left in turn, and leaving one
+// leaves the other open.
+TEST_P(PushedPopupsTour, OpensOverAConfirmationAndBothAreLeft) {
+    const PushedPopup& row = GetParam();
+    SignIn();
+    ConfirmTickets();
+    Command(row.push);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(row.popup); }, 5));
+    player.Wait(0.6);
+    player.Photograph("pushed-over-confirmation-" + QString(row.name));
+    EXPECT_TRUE(player.CanTap(row.leave)) << "its own control answers";
+    EXPECT_FALSE(player.CanTap("Cancel")) << "the confirmation beneath answers";
+    EXPECT_FALSE(player.CanTap("Confirm")) << "the confirmation beneath answers";
+
+    player.Tap(row.leave);
+    player.Wait(0.6);
+    EXPECT_FALSE(IsOpen(row.popup));
+    EXPECT_TRUE(IsOpen(UIId::ConfirmPopup)) << "leaving one left the other";
+    EXPECT_TRUE(player.CanTap("Cancel"));
+    player.PressBack();
+    player.Wait(0.6);
+    EXPECT_FALSE(IsOpen(UIId::ConfirmPopup));
+    EXPECT_TRUE(player.CanTap("buy tickets")) << "the shop beneath answers";
+}
+
+// The link cut with the two open leads to the title, with nothing of the game left over it.
+TEST_P(PushedPopupsTour, ALostLinkLeavesNeitherBehind) {
+    const PushedPopup& row = GetParam();
+    SignIn();
+    ConfirmTickets();
+    Command(row.push);
+    ASSERT_TRUE(RunUntil([&] { return IsOpen(row.popup); }, 5));
+    Command("drop");
+    ASSERT_TRUE(RunUntil([] { return IsOpen(UIId::DisconnectPopup); }, 10));
+    player.Wait(0.6);
+    EXPECT_TRUE(player.CanTap("Reconnect"));
+    EXPECT_FALSE(player.CanTap(row.leave));
+    EXPECT_FALSE(player.CanTap("Cancel"));
+    player.Tap("Reconnect");
+    ASSERT_TRUE(RunUntil([this] { return player.CanTap("Play"); }, 20)) << qPrintable(player.Texts().join(" | "));
+    QList<UIId> open = ActiveUIs::UIs();
+    open.removeAll(UIId::ToastPanel);
+    EXPECT_EQ(open, QList<UIId>{UIId::LoginWindow}) << qPrintable(player.Texts().join(" | "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, PushedPopupsTour, testing::ValuesIn(PushedPopups),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kavo

@@ -56,7 +56,6 @@ ScreenLayer {
     UIConfig { uiId: UIId.ConfirmRestoreHeroLevelPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.ConfirmBreedingPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.ConfirmFusionPopup; type: UIType.Popup }
-    UIConfig { uiId: UIId.ReceiveHeroPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.FusionInfoPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.BreedingInfoPopup; type: UIType.Popup }
 
@@ -89,7 +88,6 @@ ScreenLayer {
     UIConfig { uiId: UIId.SoldOutPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.TimeOutPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.InsufficientTreePopup; type: UIType.Popup }
-    UIConfig { uiId: UIId.BuyNftTreeResultPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.TreeCarePopup; type: UIType.Popup }
     UIConfig { uiId: UIId.TreeCareConfirmPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.TreeCareResultPopup; type: UIType.Popup }
@@ -106,8 +104,12 @@ ScreenLayer {
     UIConfig { uiId: UIId.LotteryDailyLogPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.LotteryWinnersPopup; type: UIType.Popup }
     UIConfig { uiId: UIId.ConfirmBuyLotteryTicketPopup; type: UIType.Popup }
-    UIConfig { uiId: UIId.WinLotteryPopup; type: UIType.Popup }
 
     // Shared
     UIConfig { uiId: UIId.ConfirmPopup; type: UIType.Popup }
+
+    // Opened by the server's news at any moment, so over whatever popup is open then.
+    UIConfig { uiId: UIId.ReceiveHeroPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.BuyNftTreeResultPopup; type: UIType.Popup }
+    UIConfig { uiId: UIId.WinLotteryPopup; type: UIType.Popup }
 }

@@ -41,7 +41,20 @@ void RecyclingList::geometryChange(const QRectF& now, const QRectF& before) {
 
 void RecyclingList::Show(ListContent content) {
     _content = std::move(content);
+    _retry = nullptr;
     Relayout();
+}
+
+void RecyclingList::Refuse(std::function<void()> retry) {
+    _retry = std::move(retry);
+    emit contentChanged();
+}
+
+void RecyclingList::Retry() {
+    if (const std::function<void()> retry = std::exchange(_retry, nullptr)) {
+        emit contentChanged();
+        retry();
+    }
 }
 
 void RecyclingList::Rebind() {

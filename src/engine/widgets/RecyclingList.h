@@ -28,6 +28,8 @@ class RecyclingList : public QQuickItem {
     KAVO_STATE(qreal, scrollPosition, ScrollPosition)
     Q_PROPERTY(qreal contentLength READ ContentLength NOTIFY contentChanged)
     Q_PROPERTY(int count READ Count NOTIFY contentChanged)
+    /// Whether the server refused what the list was to show; its skin then says so and offers to ask again.
+    Q_PROPERTY(bool refused READ IsRefused NOTIFY contentChanged)
 
 public:
     RecyclingList();
@@ -45,6 +47,12 @@ public:
     }
 
     void Clear() { Show({}); }
+    /// Tells that the rows could not be had, keeping any shown before; `retry` asks again, and the next `Show` ends
+    /// the refusal.
+    void Refuse(std::function<void()> retry);
+    /// Asks again for a refused list.
+    Q_INVOKABLE void Retry();
+    bool IsRefused() const { return static_cast<bool>(_retry); }
     /// Binds the cells on view again.
     void Rebind();
 
@@ -92,6 +100,7 @@ private:
     void Place(QQuickItem* cell, qsizetype index) const;
 
     ListContent _content;
+    std::function<void()> _retry;
     /// Where each row starts, and where one more would; empty while all rows have one size.
     QList<qreal> _rowStarts;
     QMap<qsizetype, Cell> _cells;

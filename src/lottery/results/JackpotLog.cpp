@@ -17,11 +17,20 @@ void LotteryLogCellView::UpdateView(const LogLotteryResponse& win) {
 
 void LotteryLogPanel::OnCreated() {
     Listen(EventName::Server::GetLogLottery, &LotteryLogPanel::Refresh);
-    GetLogLotteryServerService::SendRequest();
+    Load();
+}
+
+void LotteryLogPanel::Load() {
+    GetLogLotteryServerService::SendRequest().Then(this, [this](const auto& reply) {
+        if (reply.IsError()) {
+            scroller->Refuse([this] { Load(); });
+        }
+    });
 }
 
 void LotteryLogPanel::Refresh() {
-    if (GetLogLotteryServerService::AllJackpotResponse().IsError()) {
+    // A refusal of any log leaves the one of jackpots as it was.
+    if (GetLogLotteryServerService::IsError() || GetLogLotteryServerService::AllJackpotResponse().IsError()) {
         return;
     }
     _lotteryLog = GetLogLotteryServerService::SortAllJackpot();

@@ -29,6 +29,7 @@ class LotteryLogPanel : public Component {
 
 private:
     void OnCreated() override;
+    void Load();
     void Refresh();
 
     QList<LogLotteryResponse> _lotteryLog;

@@ -1,6 +1,7 @@
 #include "lottery/results/LotteryHandler.h"
 
 #include "core/utils/DateTimeUtils.h"
+#include "lottery/results/WinnerLists.h"
 #include "lottery/services/GetLotteryDetailServerService.h"
 #include "lottery/services/TicketServices.h"
 #include "lottery/shop/SelectTicketHandler.h"
@@ -22,6 +23,7 @@ void LotteryHandler::OnEnabled() {
                                  EventName::Server::WinLottery, EventName::Server::GetListHero}) {
         ListenWhileEnabled(event, &LotteryHandler::OnLoadLottery);
     }
+    ListenWhileEnabled(LastDrawWinners::AskAgain, &LotteryHandler::SendResult);
 }
 
 void LotteryHandler::OnLoadLottery() {
@@ -41,7 +43,11 @@ Routine LotteryHandler::SendRequestTop() {
     const GetLotteryResultByDateServerService::Reply jackpot =
         co_await GetLotteryResultByDateServerService::SendRequest(key);
     // Compared with the key that was sent: the reply may well come in a later second.
-    if (jackpot.IsError() || jackpot.data.GetDate() != ToDateTime(key.time, FullFranceFormatDate)) {
+    if (jackpot.IsError()) {
+        Bus::Emit(LastDrawWinners::Refused, true);
+        co_return;
+    }
+    if (jackpot.data.GetDate() != ToDateTime(key.time, FullFranceFormatDate)) {
         co_return;
     }
     _lotteryResult = jackpot.data;
@@ -50,13 +56,17 @@ Routine LotteryHandler::SendRequestTop() {
     }
     const GetLotteryResultByDateServerService::Reply daily =
         co_await GetLotteryResultByDateServerService::SendRequest(GetPreviousLotterySessionDateKey(LotteryType::DAILY));
-    if (!daily.IsError()) {
+    if (daily.IsError()) {
+        // The jackpot alone would be told as the whole draw.
+        Bus::Emit(LastDrawWinners::Refused, true);
+    } else {
         OnGetLotteryResultResponse(daily.data);
     }
 }
 
 void LotteryHandler::OnGetLotteryResultResponse(const GetLotteryResultByDateResponse& daily) {
     _lotteryResult.winTickets.append(daily.winTickets);
+    Bus::Emit(LastDrawWinners::Refused, false);
     Bus::Emit(EventName::UI::Select<GetLotteryResultByDateResponse>(), _lotteryResult);
 }
 

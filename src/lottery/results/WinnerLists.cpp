@@ -43,11 +43,19 @@ void LatestWinnerCellView::UpdateView(const WinTicketResponse& ticket, int ticke
 
 void LatestWinnersPanel::OnCreated() {
     Listen(EventName::UI::Select<GetLotteryResultByDateResponse>(), &LatestWinnersPanel::Refresh);
+    Listen(LastDrawWinners::Refused, &LatestWinnersPanel::ShowRefusal);
 }
 
 void LatestWinnersPanel::OnEnabled() {
     if (!_isFirstUpdated) {
         Refresh();
+    }
+    ShowRefusal();
+}
+
+void LatestWinnersPanel::ShowRefusal() {
+    if (Bus::DataOr<bool>(LastDrawWinners::Refused)) {
+        scroller->Refuse([] { Bus::Emit(LastDrawWinners::AskAgain); });
     }
 }
 
@@ -63,12 +71,17 @@ void LatestWinnersPanel::Refresh() {
 }
 
 void LotteryDailyResultPanel::OnEnabled() {
+    Ask();
+}
+
+void LotteryDailyResultPanel::Ask() {
     GetLotteryResultByDateServerService::SendRequest(GetLotteryResultByDateRequest::OfPreviousCycle(LotteryType::DAILY))
         .Then(this, [this](const GetLotteryResultByDateServerService::Reply& reply) { Load(reply); });
 }
 
 void LotteryDailyResultPanel::Load(const GetLotteryResultByDateServerService::Reply& reply) {
     if (reply.IsError()) {
+        scroller->Refuse([this] { Ask(); });
         return;
     }
     _lotteryResult = reply.data;

@@ -9,6 +9,13 @@
 
 namespace kavo {
 
+namespace LastDrawWinners {
+/// Whether the winners of the last draw could not be had, told at each answer.
+inline const QString Refused = "LastDrawWinnersRefused";
+/// Asks for them again.
+inline const QString AskAgain = "LastDrawWinnersAskAgain";
+} // namespace LastDrawWinners
+
 /// One winning ticket: its medal, rank or jackpot mark, its owner and what it won.
 class LatestWinnerCellView : public Component {
     KAVO_COMPONENT
@@ -39,6 +46,7 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void Refresh();
+    void ShowRefusal();
 
     GetLotteryResultByDateResponse _lotteryResult;
     bool _isFirstUpdated = false;
@@ -52,6 +60,7 @@ class LotteryDailyResultPanel : public Component {
 
 private:
     void OnEnabled() override;
+    void Ask();
     void Load(const GetLotteryResultByDateServerService::Reply& reply);
 
     GetLotteryResultByDateResponse _lotteryResult;

@@ -48,6 +48,8 @@ void LogPvpPanel::OnEnabled() {
     ListenWhileEnabled(EventName::Server::GetLogPvp, [this] {
         if (!GetLogPvpServerService::Response().IsError()) {
             ShowRows<LogPvpCellView>(GetLogPvpServerService::Sort());
+        } else {
+            Refuse([] { GetLogPvpServerService::SendRequest(); });
         }
     });
     GetLogPvpServerService::SendRequest();
@@ -78,6 +80,8 @@ void LogMysteryChestPanel::OnEnabled() {
     ListenWhileEnabled(EventName::Server::GetLogMysteryChest, [this] {
         if (!GetLogMysteryChestServerService::Response().IsError()) {
             ShowRows<LogMysteryChestCellView>(GetLogMysteryChestServerService::Sort());
+        } else {
+            Refuse([] { GetLogMysteryChestServerService::SendRequest(); });
         }
     });
     GetLogMysteryChestServerService::SendRequest();
@@ -91,14 +95,24 @@ void LogLotteryCellView::UpdateView(const LogLotteryResponse& row) {
 }
 
 void LogLotteryPanel::OnEnabled() {
-    // Once started, the two requests run to their end even if the tab is hidden meanwhile.
-    GetLogLotteryServerService::SendRequest(LotteryType::DAILY, true).Then(this, [this](const auto&) {
-        GetLogLotteryServerService::SendRequest(LotteryType::JACKPOT, true).Then(this, [this](const auto&) { Load(); });
-    });
+    Load();
 }
 
 void LogLotteryPanel::Load() {
-    if (!GetLogLotteryServerService::IsError()) {
+    // Once started, the two requests run to their end even if the tab is hidden meanwhile.
+    GetLogLotteryServerService::SendRequest(LotteryType::DAILY, true).Then(this, [this](const auto& daily) {
+        GetLogLotteryServerService::SendRequest(LotteryType::JACKPOT, true)
+            .Then(this, [this, isDailyRefused = daily.IsError()](const auto& jackpot) {
+                Show(isDailyRefused || jackpot.IsError());
+            });
+    });
+}
+
+void LogLotteryPanel::Show(bool isRefused) {
+    if (isRefused) {
+        // Half of the player's prizes would be told as all of them.
+        Refuse([this] { Load(); });
+    } else {
         ShowRows<LogLotteryCellView>(GetLogLotteryServerService::SoftFullLogOwner());
     }
 }

@@ -41,6 +41,11 @@ protected:
         scroller->Show<Cell>(cellTemplate, rows, &Cell::UpdateView);
         scroller->ScrollTo(0);
     }
+    /// Tells that the log could not be had, rather than that it is empty.
+    void Refuse(std::function<void()> retry) {
+        SetActive(emptyLogText, false);
+        scroller->Refuse(std::move(retry));
+    }
 
 private:
     void OnCreated() override { scroller->SetCellSize(CellHeight); }
@@ -116,6 +121,7 @@ class LogLotteryPanel : public LogPanel {
 private:
     void OnEnabled() override;
     void Load();
+    void Show(bool isRefused);
 };
 
 } // namespace kavo

@@ -65,6 +65,9 @@ QString TransactionHistoryCellView::ReFormattedLastUpdated(const QString& text) 
 
 void TransactionHistoryViewer::OnEnabled() {
     ListenWhileEnabled(EventName::Server::GetTransactionHistory, &TransactionHistoryViewer::Reload);
+    // A refusal is announced on its own, without the history.
+    ListenWhileEnabled(EventName::Server::GetErrorEventName(EventName::Server::GetTransactionHistory),
+                       [this] { scroller->Refuse([] { GetTransactionHistoryServerService::SendRequest(); }); });
     for (const QString& notice : TokenNotices()) {
         ListenWhileEnabled(notice, [] { GetTransactionHistoryServerService::SendRequest(); });
     }
@@ -90,6 +93,9 @@ void TransactionHistoryViewer::Reload() {
 void TransactionHistoryEmptyText::OnEnabled() {
     Refresh();
     ListenWhileEnabled(EventName::Server::GetTransactionHistory, &TransactionHistoryEmptyText::Refresh);
+    // The list beneath tells of a refusal.
+    ListenWhileEnabled(EventName::Server::GetErrorEventName(EventName::Server::GetTransactionHistory),
+                       [this] { SetActive(Object(), false); });
 }
 
 void TransactionHistoryEmptyText::Refresh() {

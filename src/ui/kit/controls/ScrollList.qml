@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Kavo
 
 // A recycling list in a well, with a note for when it is empty.
@@ -25,7 +26,7 @@ RecyclingList {
         color: background.color
         visible: color.a === 1
     }
-    EmptyNote { id: note; anchors.centerIn: parent; visible: list.count === 0 && text !== "" }
+    EmptyNote { id: note; anchors.centerIn: parent; visible: list.count === 0 && text !== "" && !list.refused }
     Flickable {
         id: view
         anchors.fill: parent
@@ -42,4 +43,14 @@ RecyclingList {
     // A scroll moves all that is on view: one rectangle to redraw is cheaper than the pieces of every cell.
     RepaintCover { anchors.fill: view; position: list.scrollPosition }
     ScrollThumb { view: view }
+    // Above the view, so that its button takes the taps.
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(560, list.width - 2 * Look.medium)
+        visible: list.refused && list.count === 0
+        spacing: Look.medium
+
+        Sentence { Layout.fillWidth: true; color: Look.soft; text: "This list could not be loaded." }
+        ActionButton { Layout.alignment: Qt.AlignHCenter; text: "Try again"; icon: "icon/refresh"; onClicked: list.Retry() }
+    }
 }
