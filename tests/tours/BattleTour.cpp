@@ -244,6 +244,7 @@ TEST_F(BattleTour, ASearchIsCalledOffAndAnotherFindsNobody) {
     SignIn();
     Command("stand-in off");
     OpenArena();
+    const Holdings before = Holds();
     player.Tap("fight player");
     Until([] { return IsOpen(UIId::MatchingPvpWindow); }, 5, "the search");
     player.Wait(3);
@@ -259,6 +260,7 @@ TEST_F(BattleTour, ASearchIsCalledOffAndAnotherFindsNobody) {
     player.WaitFor("Boss battle");
     EXPECT_FALSE(IsOpen(UIId::MatchingPvpWindow));
     EXPECT_EQ(Balance(MoneyType::PvpTicket), box.Player("alice").tickets);
+    EXPECT_EQ(Holds(), before) << "a search that finds no one costs nothing";
 }
 
 TEST_F(BattleTour, TheHallZoomsOncePerLoginThoughEnoughWindowsLetItGo) {
@@ -316,6 +318,7 @@ TEST_F(BattleTour, NoEnergyAndNoTeamFightNoBattle) {
     alice.pvpTeam.clear();
     SignIn();
     OpenArena();
+    const Holdings before = Holds();
     player.Tap("fight boss");
     player.WaitFor("Not enough energy");
     player.Photograph("MyTeamPopup-no-energy");
@@ -328,6 +331,7 @@ TEST_F(BattleTour, NoEnergyAndNoTeamFightNoBattle) {
     EXPECT_FALSE(IsOpen(UIId::ArenaNavigator));
     EXPECT_FALSE(IsOpen(UIId::MatchingPvpWindow));
     EXPECT_FALSE(IsWaitPanelUp());
+    EXPECT_EQ(Holds(), before);
 }
 
 TEST_F(BattleTour, ARoomThePlayerCannotPayForStillsTheFightButton) {

@@ -346,7 +346,7 @@ TEST_F(HeroesTour, AFusionGoesFromThePickToThePushedResult) {
     const HeroIds picked = Bus::DataOr<HeroIds>("FusionHeroes");
     ASSERT_EQ(picked.size(), 2);
     const qint64 main = picked[0];
-    const HeroResponse before = Roster().GetHeroInfo(main);
+    const HeroResponse mainBefore = Roster().GetHeroInfo(main);
     EXPECT_EQ(Roster().Ids().indexOf(main) >= 0, true);
     EXPECT_FALSE(player.CanTap("fuse"));
     player.Tap("Cell 0");
@@ -365,6 +365,7 @@ TEST_F(HeroesTour, AFusionGoesFromThePickToThePushedResult) {
     player.Photograph("FusionWindow");
     player.Photograph("FusionEnvironment");
 
+    const Holdings before = Holds();
     player.Tap("fuse");
     player.WaitFor("Fuse these heroes?");
     player.Photograph("ConfirmFusionPopup");
@@ -373,7 +374,8 @@ TEST_F(HeroesTour, AFusionGoesFromThePickToThePushedResult) {
     player.Wait(0.3);
     EXPECT_FALSE(IsWaitPanelUp());
     EXPECT_FALSE(IsOpen(UIId::ConfirmFusionPopup));
-    EXPECT_EQ(Roster().GetHeroInfo(main).star, before.star);
+    EXPECT_EQ(Roster().GetHeroInfo(main).star, mainBefore.star);
+    EXPECT_EQ(Holds(), before) << "the client starts no fusion of its own";
     player.Tap("OK");
     player.Wait(0.3);
 
@@ -381,9 +383,14 @@ TEST_F(HeroesTour, AFusionGoesFromThePickToThePushedResult) {
     player.WaitFor("A star higher!");
     player.Wait(0.5);
     player.Photograph("FusionResultWindow");
-    EXPECT_EQ(Roster().GetHeroInfo(main).star, before.star + 1);
+    EXPECT_EQ(Roster().GetHeroInfo(main).star, mainBefore.star + 1);
     EXPECT_FALSE(Roster().ContainHero(support));
-    EXPECT_TRUE(player.Reads("new star").startsWith(QString("Stars %1 %2").arg(before.star).arg(before.star + 1)))
+    Holdings fused = before;
+    --fused.heroes;
+    fused.pebran = box.Player("alice").pebran;
+    EXPECT_EQ(Holds(), fused) << "the support is spent, and nothing else but the price";
+    EXPECT_TRUE(
+        player.Reads("new star").startsWith(QString("Stars %1 %2").arg(mainBefore.star).arg(mainBefore.star + 1)))
         << qPrintable(player.Reads("new star"));
     EXPECT_EQ(player.Reads("Pebran"), FormatNumber(box.Player("alice").pebran, u"N0"));
     player.Tap("back");
@@ -426,12 +433,14 @@ TEST_F(HeroesTour, ABreedingGoesFromThePickToTheNewHero) {
     player.Photograph("BreedingWindow");
     player.Photograph("BreedingEnvironment");
 
+    const Holdings before = Holds();
     player.Tap("breed");
     player.WaitFor("Breed these heroes?");
     player.Photograph("ConfirmBreedingPopup");
     player.Tap("confirm breeding");
     player.WaitFor("Your wallet makes the breeding. The new hero arrives when the server announces it.");
     EXPECT_EQ(Roster().HeroResponses().size(), heroes);
+    EXPECT_EQ(Holds(), before) << "the client starts no breeding of its own";
     player.Tap("OK");
     player.Wait(0.3);
 
@@ -443,6 +452,10 @@ TEST_F(HeroesTour, ABreedingGoesFromThePickToTheNewHero) {
     EXPECT_EQ(player.Reads("Kavo"), FormatNumber(box.Player("alice").wallet.kavo, u"N0"))
         << "what the hall shows after it";
     EXPECT_EQ(Roster().HeroResponses().size(), heroes + 1);
+    Holdings bred = before;
+    ++bred.heroes;
+    bred.pebran = box.Player("alice").pebran;
+    EXPECT_EQ(Holds(), bred) << "the child is added, and nothing else changes but the price";
     EXPECT_EQ(Roster().GetHeroInfo(parents[0]).breeding, firstLeft - 1);
     player.Tap("welcome");
     player.Wait(0.3);

@@ -171,6 +171,34 @@ TEST_F(LotteryTour, ADrawShowsItsWinnersAndThePlayersOwnWins) {
     player.Photograph("WhatIsLuckyMenPopup");
 }
 
+// What the first player asked for and what was still to show them ends with their link.
+TEST_F(LotteryTour, ADrawAskedForAndWinsUnseenWhenTheLinkIsLostAreNotTheNextPlayers) {
+    SignIn("alice");
+    Command("hold GET_LOTTERY_RESULT");
+    player.Tap("Lottery");
+    player.WaitFor("Your heroes");
+    player.PressBack();
+    player.Wait(0.5);
+    Command("win jackpot");
+    Command("win 1");
+    Command("win 7");
+    player.WaitFor("JACKPOT");
+    Command("drop");
+    player.WaitFor("cannot reach its server");
+    player.Tap("Reconnect");
+    player.Tap("Play");
+    SendLoginForm("bob");
+    AwaitHall();
+    player.Wait(1);
+    EXPECT_FALSE(IsOpen(UIId::WinLotteryPopup)) << qPrintable(player.Reads("prize"));
+
+    // The next player asks afresh and is answered.
+    OpenLottery();
+    player.Tap("Winners");
+    player.WaitFor("JACKPOT");
+    EXPECT_TRUE(IsOpen(UIId::LotteryWinnersPopup));
+}
+
 TEST_F(LotteryTour, ThreeWinsInARowAreShownInTurnAndARepeatedNoticeOnce) {
     SignIn();
     Command("win jackpot");

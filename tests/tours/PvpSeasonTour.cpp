@@ -179,6 +179,31 @@ TEST_F(PvpSeasonTour, LastSeasonsPrizeIsClaimedOnce) {
     EXPECT_FALSE(IsOpen(UIId::PvpRewardSeasonPopup));
 }
 
+TEST_F(PvpSeasonTour, ARefusedClaimMayBeTriedAgainAndThreeQuickTapsClaimOnce) {
+    SignIn();
+    Command("prize 3");
+    player.Tap("Arena");
+    player.WaitFor("Claim!");
+    const Holdings before = Holds();
+    box.RefuseNext("OPEN_PVP_BOX_REWARD_LEADERBOARD", "The season is not over yet");
+    player.Tap("claim prize");
+    player.WaitFor("The season is not over yet");
+    player.Wait(2);
+    EXPECT_EQ(Holds(), before);
+    EXPECT_FALSE(box.Player("alice").seasonPrize->isClaimed);
+
+    const QPointF pill = player.Locate("claim prize");
+    for (int tap = 0; tap < 3; ++tap) {
+        player.TapAt(pill);
+    }
+    player.WaitFor("Season 6");
+    player.Tap("Collect");
+    player.Wait(0.5);
+    EXPECT_EQ(box.Received("OPEN_PVP_BOX_REWARD_LEADERBOARD").size(), 2) << "one refused, one granted";
+    EXPECT_TRUE(box.Player("alice").seasonPrize->isClaimed);
+    EXPECT_FALSE(player.CanTap("claim prize"));
+}
+
 // The claim's answer shuts the chest at once: the contest detail that tells the same may be slow to come.
 TEST_F(PvpSeasonTour, AClaimedPrizeIsNotClaimedAgainBeforeTheSeasonIsToldAfresh) {
     SignIn();
