@@ -204,6 +204,31 @@ TEST_F(PvpSeasonTour, ARefusedClaimMayBeTriedAgainAndThreeQuickTapsClaimOnce) {
     EXPECT_FALSE(player.CanTap("claim prize"));
 }
 
+// A claim whose answer is lost with the link is told by the season as the next login finds it.
+TEST_F(PvpSeasonTour, AClaimWhoseAnswerIsLostWithTheLinkIsNotOfferedAgain) {
+    SignIn();
+    Command("prize 3");
+    player.Tap("Arena");
+    player.WaitFor("Claim!");
+    Command("hold OPEN_PVP_BOX_REWARD_LEADERBOARD");
+    player.Tap("claim prize");
+    player.Wait(0.5);
+    Command("drop");
+    player.WaitFor("cannot reach its server");
+    EXPECT_FALSE(IsWaitPanelUp());
+    player.Tap("Reconnect");
+    player.Tap("Play");
+    SendLoginForm("alice");
+    AwaitHall();
+    player.Tap("Arena");
+    player.WaitFor("Season 7");
+    player.Wait(0.5);
+    EXPECT_TRUE(box.Player("alice").seasonPrize->isClaimed);
+    EXPECT_FALSE(player.Sees("Claim!"));
+    EXPECT_FALSE(player.CanTap("claim prize"));
+    EXPECT_FALSE(IsOpen(UIId::PvpRewardSeasonPopup));
+}
+
 // The claim's answer shuts the chest at once: the contest detail that tells the same may be slow to come.
 TEST_F(PvpSeasonTour, AClaimedPrizeIsNotClaimedAgainBeforeTheSeasonIsToldAfresh) {
     SignIn();
