@@ -150,6 +150,8 @@ const HeldCommand HeldCommands[] = {
     {"FightPlayer", "PLAY_PVP", {"sandbox hold START_GAME", "Arena", "Battle", "fight player"}},
     // A rival stands in after the bound: the battle that the server starts then is not the player's any more.
     {"FightPlayerRivalAfterTheBound", "PLAY_PVP", {"Arena", "Battle", "fight player"}},
+    {"SeasonAtThePvpPage", "GET_PVP_CONTEST_DETAIL", {"Arena"}},
+    {"SeasonAtTheTeam", "GET_PVP_CONTEST_DETAIL", {"Arena", "Battle"}},
     {"SkipAllBattles", "SKIP_ALL_GAME", {"Arena", "skip all battles", "Skip all"}},
     {"SkipAllFromChests", "SKIP_ALL_GAME", {"Arena", "Chests", "skip all battles", "Skip all"}},
     {"BuyPvpTickets", "BUY_PVP_TICKET", {"Arena", "tickets", "type ticket_quantity 3", "buy tickets", "Confirm"}},
