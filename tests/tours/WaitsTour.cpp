@@ -172,6 +172,7 @@ const HeldCommand HeldCommands[] = {
     {"PiggyBankDay", "GET_REWARD_HISTORY_BY_DATE", {"Bank", "sources"}},
     {"OpenMysteryChest", "OPEN_MYSTERY_CHEST", {"Mystery Chest", "1 chest", "open now"}},
     {"ClaimLuckyPoints", "CLAIM_MYSTERY_CHEST_LUCKY_POINT", {"sandbox lucky 104", "Mystery Chest", "claim"}},
+    {"LotteryPools", "GET_LOTTERY_DETAIL", {"Lottery"}},
     {"BuyLotteryTickets", "BUY_LOTTERY_TICKET", {"Lottery", "close", "quick pick", "buy", "Buy"}},
     {"WaterTree", "WATERING_TREE", {"Tree Farm", "Care", "Water & fertilise", "slide Water 1", "pay in VeKo", "Pay"}},
     {"FertiliseTree",
