@@ -150,6 +150,8 @@ const HeldCommand HeldCommands[] = {
     {"FightPlayer", "PLAY_PVP", {"sandbox hold START_GAME", "Arena", "Battle", "fight player"}},
     // A rival stands in after the bound: the battle that the server starts then is not the player's any more.
     {"FightPlayerRivalAfterTheBound", "PLAY_PVP", {"Arena", "Battle", "fight player"}},
+    {"SeasonAtThePvpPage", "GET_PVP_CONTEST_DETAIL", {"Arena"}},
+    {"SeasonAtTheTeam", "GET_PVP_CONTEST_DETAIL", {"Arena", "Battle"}},
     {"SkipAllBattles", "SKIP_ALL_GAME", {"Arena", "skip all battles", "Skip all"}},
     {"SkipAllFromChests", "SKIP_ALL_GAME", {"Arena", "Chests", "skip all battles", "Skip all"}},
     {"BuyPvpTickets", "BUY_PVP_TICKET", {"Arena", "tickets", "type ticket_quantity 3", "buy tickets", "Confirm"}},
@@ -165,10 +167,12 @@ const HeldCommand HeldCommands[] = {
      "SET_PASSWORD",
      {"settings", "Account", "Set", "type new_password Secret", "type repeat_password Secret", "Save"}},
     {"AssembleFragments", "LOAD_INVENTORY", {"bag", "assemble", "Assemble"}},
+    {"OpenTheBag", "LOAD_INVENTORY", {"bag"}},
     {"ClaimPiggyBank", "CLAIM_REWARD_BY_DATE", {"Bank", "claim"}},
     {"PiggyBankDay", "GET_REWARD_HISTORY_BY_DATE", {"Bank", "sources"}},
     {"OpenMysteryChest", "OPEN_MYSTERY_CHEST", {"Mystery Chest", "1 chest", "open now"}},
     {"ClaimLuckyPoints", "CLAIM_MYSTERY_CHEST_LUCKY_POINT", {"sandbox lucky 104", "Mystery Chest", "claim"}},
+    {"LotteryPools", "GET_LOTTERY_DETAIL", {"Lottery"}},
     {"BuyLotteryTickets", "BUY_LOTTERY_TICKET", {"Lottery", "close", "quick pick", "buy", "Buy"}},
     {"WaterTree", "WATERING_TREE", {"Tree Farm", "Care", "Water & fertilise", "slide Water 1", "pay in VeKo", "Pay"}},
     {"FertiliseTree",
@@ -326,6 +330,50 @@ TEST_F(WaitsTour, AfterALateAnswerTheNextTryIsChargedAsItAsked) {
     player.Wait(2);
     EXPECT_EQ(Balance(MoneyType::Pebran), pebran) << "the late answer to the Pebran upgrade charges nothing";
     EXPECT_LT(Balance(MoneyType::VeKo), veko) << "the VeKo upgrade is charged in VeKo";
+    EXPECT_TRUE(BackToHall());
+}
+
+// A refusal is an answer too: one that comes after the bound is not shown over wherever the player has gone, and the
+// back key during the wait leaves the player as free as the bound does.
+TEST_F(WaitsTour, ARefusalAfterTheBoundIsNotShownAndTheBackKeyDuringTheWaitStrandsNoOne) {
+    SignIn();
+    player.Tap("Bank");
+    player.WaitFor("Piggy bank");
+    const int pebran = Balance(MoneyType::Pebran);
+    Command("hold CLAIM_REWARD_BY_DATE");
+    box.RefuseNext("CLAIM_REWARD_BY_DATE", "The bank is shut for the night");
+    player.Tap("claim");
+    player.Wait(0.8);
+    ASSERT_TRUE(IsWaitPanelUp());
+    player.PressBack();
+    player.Wait(0.5);
+    EXPECT_TRUE(RunUntil([this] { return player.Sees(ReplyWaits::TooLong); }, Bounds().reply + 1.5));
+    EXPECT_FALSE(IsWaitPanelUp());
+    ASSERT_TRUE(BackToHall());
+    const qsizetype frames = box.Received().size();
+    Command("late CLAIM_REWARD_BY_DATE");
+    player.Wait(1.5);
+    EXPECT_FALSE(player.Sees("The bank is shut for the night")) << "a late refusal is let fall with its answer";
+    EXPECT_EQ(Balance(MoneyType::Pebran), pebran);
+    EXPECT_EQ(SentSince(frames), QStringList());
+    EXPECT_TRUE(AtHall());
+}
+
+// A bag whose contents never came is asked for again when it is opened again, and then shows them.
+TEST_F(WaitsTour, ABagThatCouldNotBeLoadedLoadsWhenOpenedAgain) {
+    SignIn();
+    Command("hold LOAD_INVENTORY");
+    player.Tap("bag");
+    player.WaitFor(ReplyWaits::TooLong, Bounds().reply + 1.5);
+    EXPECT_FALSE(player.Sees("Exp Card Fragment"));
+    ASSERT_TRUE(BackToHall());
+    Command("late LOAD_INVENTORY");
+    player.Wait(1);
+    const qsizetype loads = box.Received("LOAD_INVENTORY").size();
+    player.Tap("bag");
+    player.Wait(1);
+    EXPECT_EQ(box.Received("LOAD_INVENTORY").size(), loads + 1) << "the bag asks again";
+    EXPECT_EQ(player.Reads("picked name"), "Exp Card Fragment");
     EXPECT_TRUE(BackToHall());
 }
 

@@ -18,6 +18,8 @@ public:
     GetPvpContestDetailServerService() : ServerService(EventName::Server::GetPvpContestDetail) {}
 
     static void SendRequest() { Send(); }
+    /// For a page that shows the season, which the player waits for.
+    static void SendRequestAndWait() { SendAndWait(); }
     static const PvpContestDetailResponse& Data() { return Response().data; }
 
     /// The Pebran value of the tickets spent in a season; 0 without a configuration.

@@ -45,7 +45,7 @@ void PvpContestDetailHandler::UpdatePlayerEarnKey() {
 
 void PvpContestDetailHandler::OnEnabled() {
     if (LoginServerService::IsLoggedIn()) {
-        GetPvpContestDetailServerService::SendRequest();
+        GetPvpContestDetailServerService::SendRequestAndWait();
     }
 }
 

@@ -15,7 +15,8 @@ void LoadInventoryHandler::OnEnabled() {
 void LoadInventoryHandler::EmitLoadInventoryEvent() {
     if (!NetworkService::IsNotLogged()) {
         _isInventoryLoaded = true;
-        LoadInventoryServerService::SendRequest();
+        // The tab is empty until its contents come, so the player waits for them and is told if they do not.
+        LoadInventoryServerService::SendRequestAndWait();
     }
 }
 

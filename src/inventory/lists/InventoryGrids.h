@@ -10,7 +10,7 @@ namespace kavo {
 
 struct InventoryResponse;
 
-/// Sends one inventory request each time its screen is shown, while the player is logged in.
+/// Sends one inventory request each time its screen is shown, while the player is logged in, and waits for it.
 class LoadInventoryHandler : public Component {
     KAVO_COMPONENT
 

@@ -11,7 +11,7 @@ public:
     LoadInventoryServerService() : ServerService(EventName::Server::LoadInventory) {}
 
     static void SendRequest() { Send(); }
-    /// The reload after an action in the bag, whose outcome the player waits to be told.
+    /// The load of a tab of the bag, or the reload after an action in it, which the player waits for.
     static void SendRequestAndWait() { SendAndWait(); }
 };
 

@@ -30,6 +30,16 @@ public:
         return _awaited.last().promise.GetTask();
     }
 
+    /// An answer of `command` that came after its bound and was let fall answered the oldest request: it gets a reply
+    /// without data, so that the next answer goes to the request that it answers.
+    void GiveUpLateAnswersOf(const QString& command) {
+        Bus::Subscribe(EventName::Client::AnswerLetFall, this, [this, command] {
+            if (Bus::DataOr<QString>(EventName::Client::AnswerLetFall) == command) {
+                Answer({});
+            }
+        });
+    }
+
     /// What the next reply answers; null when the server would speak unasked.
     const Request* Oldest() const { return _awaited.isEmpty() ? nullptr : &_awaited.first().request; }
 

@@ -21,9 +21,12 @@ struct LotteryDetailResponse {
 class GetLotteryDetailServerService : public ServerService<GetLotteryDetailServerService, LotteryDetailResponse,
                                                            NoPlayerState, AwaitsReplies<int, LotteryDetailResponse>> {
 public:
-    GetLotteryDetailServerService() : ServerService(EventName::Server::GetLotteryDetail) {}
+    GetLotteryDetailServerService() : ServerService(EventName::Server::GetLotteryDetail) {
+        awaited.GiveUpLateAnswersOf(APIName());
+    }
 
-    static void SendRequest() { Load(); }
+    /// For the lottery's page, which shows the pools and so waits for them.
+    static void SendRequest() { Instance().awaited.Await(0, SendAndWait()); }
     /// The reply to this very request.
     static Task<Reply> Load() { return Instance().awaited.Await(0, Send()); }
 
