@@ -65,6 +65,9 @@ protected:
                                                 << " from: " << qPrintable(player.Texts().join(" | "));
             QThread::msleep(200);
         }
+        // A picture that looks finished may still be the last frames of a popup's opening, whose controls take no
+        // input until it ends; a slow client (under the sanitizers, on a busy machine) can show those for a while.
+        QThread::msleep(1000);
     }
 
     void Click(const QString& control) {
