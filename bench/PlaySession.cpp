@@ -1,5 +1,6 @@
 #include "PlaySession.h"
 
+#include "engine/graphics/GraphicGroup.h"
 #include "engine/time/Clock.h"
 #include "engine/widgets/RecyclingList.h"
 #include "support/Programs.h"
@@ -170,12 +171,18 @@ double PlaySession::IdleCost(double seconds) {
 }
 
 double PlaySession::RepaintStillHall(int times) {
+    // A fixed yardstick: every picture drawn by itself, so that no picture that a group put together and kept can
+    // cheapen it. The first repaint, which paints the parts that groups held, does not move the median.
+    GraphicGroup::DrawApart(true);
     std::vector<double> repaints;
     for (int repaint = 0; repaint < times; ++repaint) {
         const Stopwatch stopwatch;
         player.Window().Repaint();
         repaints.push_back(stopwatch.Milliseconds());
     }
+    GraphicGroup::DrawApart(false);
+    // The groups put together again, so that the next scene's first frame does not pay for it.
+    player.Window().Draw();
     std::ranges::nth_element(repaints, repaints.begin() + times / 2);
     return repaints[times / 2];
 }

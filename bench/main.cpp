@@ -238,6 +238,7 @@ int PlayOnly(const std::string& only) {
     if (only == "window") {
         const auto [title, hall] = session.IdleCostInWindow(IdleSeconds);
         const double repaint = session.RepaintStillHall(Repaints);
+        Print("repaint/window", repaint);
         Print("idle/title/window", title / repaint);
         Print("idle/hall/window", hall / repaint);
         return 0;

@@ -36,6 +36,8 @@ public:
     const Raster& Shown() const;
 
 protected:
+    // A group draws its parts, and has them drawn by themselves for a yardstick.
+    friend class GraphicGroup;
     /// How the picture is drawn at a place or a size that is not whole pixels of the device.
     virtual bool Smooth() const { return true; }
     void Repaint();

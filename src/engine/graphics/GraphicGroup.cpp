@@ -38,13 +38,38 @@ struct GraphicGroup::Look {
 
 GraphicGroup::GraphicGroup(QQuickItem* parent) : Graphic(parent) {}
 
+namespace {
+
+bool apart = false;
+
+} // namespace
+
 GraphicGroup* GraphicGroup::Around(const QQuickItem* item) {
+    if (apart) {
+        return nullptr;
+    }
     for (QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
         if (auto* group = qobject_cast<GraphicGroup*>(above)) {
             return group;
         }
     }
     return nullptr;
+}
+
+void GraphicGroup::RepaintBelow(QQuickItem* item) {
+    if (auto* graphic = qobject_cast<Graphic*>(item)) {
+        graphic->Repaint();
+    }
+    for (QQuickItem* child : item->childItems()) {
+        RepaintBelow(child);
+    }
+}
+
+void GraphicGroup::DrawApart(bool drawApart) {
+    if (apart != drawApart) {
+        apart = drawApart;
+        RepaintBelow(Scene::Root());
+    }
 }
 
 void GraphicGroup::componentComplete() {
@@ -124,6 +149,9 @@ void GraphicGroup::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 Graphic::Raster GraphicGroup::Paint(qreal pixelRatio) const {
+    if (apart) {
+        return {};
+    }
     std::vector<Part> parts;
     Collect(this, 1, parts);
     if (_keeps <= 0) {

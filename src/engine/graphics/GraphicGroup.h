@@ -27,11 +27,16 @@ public:
 
     /// The group that draws `item` into its own picture, if any.
     static GraphicGroup* Around(const QQuickItem* item);
+    /// Has every group of the scene leave its parts to draw themselves, one by one, as if there were no groups, or
+    /// put them together again. The benchmark's yardstick is the scene drawn that way: what a group keeps cannot
+    /// cheapen it.
+    static void DrawApart(bool apart);
 
 private:
     struct Part;
     struct Look;
 
+    static void RepaintBelow(QQuickItem* item);
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     /// Its picture has the device's pixels, so that in a whole-pixel place it is copied rather than resampled; it is

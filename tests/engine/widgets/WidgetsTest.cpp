@@ -219,8 +219,12 @@ TEST_F(Widgets, AComposedDrawingLooksLikeItsLayersDrawnInPlace) {
     EXPECT_EQ(left.pixel(31, 40), bag.pixel(31, 40)) << "a region crops the layers";
 }
 
-// A group's one picture must look like its parts drawn one by one, in the very frame in which any of them changes.
-TEST_F(Widgets, AGroupLooksLikeItsPartsDrawnOneByOneInTheFrameThatOneChanges) {
+// A group's one picture must look like its parts drawn one by one, in the very frame in which any of them changes,
+// whether it paints every look afresh or keeps its last looks, which a change back to an earlier look must not show
+// out of date.
+class GroupLooks : public Widgets, public testing::WithParamInterface<int> {};
+
+TEST_P(GroupLooks, LikeItsPartsDrawnOneByOneInTheFrameThatOneChanges) {
     const QString parts = R"(
         Picture { objectName: "back"; x: 3.3; y: 2.6; width: 150.4; height: 120.7; sprite: "ui/hero-card-1" }
         Item {
@@ -234,9 +238,10 @@ TEST_F(Widgets, AGroupLooksLikeItsPartsDrawnOneByOneInTheFrameThatOneChanges) {
             Picture { width: 40; height: 40; sprite: "icon/sword" }
         })";
     QQuickItem* root = Load(QString(R"(Item {
-        Item { objectName: "frame"; transformOrigin: Item.TopLeft; GraphicGroup { width: 200; height: 200; %1 } }
+        Item { objectName: "frame"; transformOrigin: Item.TopLeft; GraphicGroup { keeps: %2; width: 200; height: 200; %1 } }
         Item { objectName: "frame"; transformOrigin: Item.TopLeft; x: 200; %1 } })")
-                                .arg(parts));
+                                .arg(parts)
+                                .arg(GetParam()));
     const auto onBoth = [&]<class T>(const QString& name, const std::function<void(T&)>& change) {
         const QList<T*> both = root->findChildren<T*>(name);
         ASSERT_EQ(both.size(), 2);
@@ -260,6 +265,15 @@ TEST_F(Widgets, AGroupLooksLikeItsPartsDrawnOneByOneInTheFrameThatOneChanges) {
     const std::vector<std::tuple<const char*, std::function<void()>, int>> changes = {
         {"as loaded", [] {}, 2},
         {"new text", [&] { onBoth.operator()<Label>("text", [](Label& text) { text.SetText("Lv 12"); }); }, 2},
+        {"its first text again", [&] { onBoth.operator()<Label>("text", [](Label& text) { text.SetText("Lv 8"); }); },
+         2},
+        {"moved and moved back",
+         [&] {
+             onBoth.operator()<QQuickItem>("holder", [](QQuickItem& holder) { holder.setX(25); });
+             player.Window().Draw();
+             onBoth.operator()<QQuickItem>("holder", [](QQuickItem& holder) { holder.setX(20.5); });
+         },
+         2},
         {"new sprite",
          [&] { onBoth.operator()<Picture>("icon", [](Picture& icon) { icon.SetSpriteName("icon/star-empty"); }); }, 2},
         {"moved by its holder",
@@ -270,6 +284,9 @@ TEST_F(Widgets, AGroupLooksLikeItsPartsDrawnOneByOneInTheFrameThatOneChanges) {
          2},
         {"turned by a transform",
          [&] { onBoth.operator()<QObject>("turn", [](QObject& turn) { turn.setProperty("angle", 30); }); }, 2},
+        // The benchmark's yardstick draws every part by itself.
+        {"drawn apart", [] { GraphicGroup::DrawApart(true); }, 0},
+        {"together again", [] { GraphicGroup::DrawApart(false); }, 2},
         // Resampled as one picture rather than part by part, its soft edges differ, but by less than unfiltered steps.
         {"scaled from above",
          [&] { onBoth.operator()<QQuickItem>("frame", [](QQuickItem& frame) { frame.setScale(0.83); }); }, 110},
@@ -278,7 +295,11 @@ TEST_F(Widgets, AGroupLooksLikeItsPartsDrawnOneByOneInTheFrameThatOneChanges) {
         change();
         EXPECT_LE(worstDifference(), tolerance) << name;
     }
+}
 
+INSTANTIATE_TEST_SUITE_P(PaintedAfreshOrKept, GroupLooks, testing::Values(0, 9));
+
+TEST_F(Widgets, AGroupDrawsOnlyPicturesAndLabels) {
     ExpectFault("a graphic group draws only pictures and labels");
     Load("GraphicGroup { width: 50; height: 50; Rectangle { width: 10; height: 10 } }");
     player.Window().Draw();
