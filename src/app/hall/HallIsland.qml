@@ -59,20 +59,27 @@ Collider {
         FloatingObject { id: floating; distanceFloating: 0.07 }
 
         // Hidden while it is clear, so that a float step redraws the island alone and not the room of its glow.
-        Icon { id: glow; anchors.centerIn: building; size: building.width * 1.7; sprite: "fx/glow"; opacity: 0; visible: opacity > 0 }
-        Picture {
-            id: ground
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: body.lawnY - height * 0.2
-            width: 320 * island.groundScale
-            height: 230 * island.groundScale
-            sprite: "world/island-a"
-        }
-        Picture {
-            id: building
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: implicitWidth * island.buildingScale
-            height: implicitHeight * island.buildingScale
+        Icon { id: glow; x: building.x + (building.width - width) / 2; y: building.y + (building.height - height) / 2; size: building.width * 1.7; sprite: "fx/glow"; opacity: 0; visible: opacity > 0 }
+        // The ground and the building as one picture at the device's pixels, which the float moves by whole pixels
+        // and copies, rather than two pictures resampled at every step.
+        GraphicGroup {
+            width: body.width
+            height: body.height
+
+            Picture {
+                id: ground
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: body.lawnY - height * 0.2
+                width: 320 * island.groundScale
+                height: 230 * island.groundScale
+                sprite: "world/island-a"
+            }
+            Picture {
+                id: building
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: implicitWidth * island.buildingScale
+                height: implicitHeight * island.buildingScale
+            }
         }
         Item { id: lawn; x: parent.width / 2; y: body.lawnY }
         Plate {

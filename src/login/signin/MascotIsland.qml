@@ -12,7 +12,10 @@ Item {
 
     Item {
         FloatingObject { id: floating; distanceFloating: 0.08 }
-        Picture { id: island; x: -width / 2; y: -height * 0.2; width: isle.size; height: isle.size * 230 / 320; sprite: "world/island-a" }
+        // At the device's pixels, so that each step of the float copies it rather than resamples it.
+        GraphicGroup {
+            Picture { id: island; x: -width / 2; y: -height * 0.2; width: isle.size; height: isle.size * 230 / 320; sprite: "world/island-a" }
+        }
         Item { id: lawn }
     }
 }
