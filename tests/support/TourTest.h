@@ -31,6 +31,9 @@ protected:
     static bool IsOpen(UIId screen) { return ActiveUIs::IsActive(screen); }
     /// What the sandbox holds for the player now.
     Holdings Holds(const QString& name = "alice") { return Holdings::Of(box.Player(name)); }
+    /// Takes one step of a walk as a player would: "type FIELD TEXT" (an underscore for a space in the field's name),
+    /// "slide SLIDER VALUE", "sandbox LINE" (a console line), or else a tap on the named control, and a beat after it.
+    void TakeStep(const QString& step);
     /// Every screen that a frame lists, in the frames' order.
     static QList<UIId> EveryScreen();
 

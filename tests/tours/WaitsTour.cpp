@@ -59,18 +59,10 @@ protected:
 
     void Walk(const Way& way) {
         for (const QString& step : way) {
-            const QStringList words = step.split(' ');
             if (step == "sign in") {
                 SendLoginForm("alice");
-            } else if (step.startsWith("type ")) {
-                player.Type(QString(words[1]).replace('_', ' '), words.mid(2).join(' '));
-            } else if (step.startsWith("slide ")) {
-                player.Slide(words[1], words[2].toDouble());
-            } else if (step.startsWith("sandbox ")) {
-                Command(words.mid(1).join(' '));
             } else {
-                player.Tap(step);
-                player.Wait(0.4);
+                TakeStep(step);
             }
         }
     }
